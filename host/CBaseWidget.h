@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/CEventWidgetT.h"
+#include "host/CUiResourceChangeHandler.h"
+#include "tradehost_export.h"
+
+#include <QString>
+#include <QWidget>
+
+class QResizeEvent;
+
+namespace VQ {
+
+// Base of every widget of the terminal.
+class TRADEHOST_EXPORT CBaseWidget : public CEventWidgetT<QWidget>, public CUiResourceChangeHandler
+{
+    Q_OBJECT
+public:
+    CBaseWidget(QString name, bool framed, QWidget* parent);
+    ~CBaseWidget() override;
+
+    // Called when the widget becomes the active one.
+    virtual void onActive();
+    // A UI event addressed to this widget; true when consumed.
+    virtual bool handleEvent(int type, int arg1, int arg2, QString text, void* data);
+
+    // How often onActive() ran (the stand-in's own bookkeeping).
+    int activationCount() const { return m_activations; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int m_activations = 0;
+};
+
+} // namespace VQ

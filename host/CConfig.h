@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tradehost_export.h"
+
+namespace ZR {
+
+// Deployment configuration of the terminal.
+class TRADEHOST_EXPORT CConfig
+{
+public:
+    CConfig();
+    ~CConfig();
+
+    bool isLornClient() const;
+};
+
+// The terminal's configuration (never null).
+TRADEHOST_EXPORT CConfig* getConfig();
+
+} // namespace ZR

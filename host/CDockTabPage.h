@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tradehost_export.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace VQ {
+
+class IDockableWidget;
+
+// The page of a dock tab that holds one panel. Put into a QTabWidget, its
+// updateTitle sets the text of its own tab.
+class TRADEHOST_EXPORT CDockTabPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CDockTabPage(QWidget* parent = nullptr);
+    ~CDockTabPage() override;
+
+    // Makes the panel a child of this page that fills it.
+    void setWidget(IDockableWidget* widget);
+    IDockableWidget* widget() const;
+
+    // The caption of the tab that holds this page.
+    void updateTitle(const QString& title);
+    QString title() const;
+
+Q_SIGNALS:
+    void titleChanged(const QString& title);
+
+private:
+    QPointer<QWidget> m_widget; // the panel leaves on release
+    QString m_title;
+};
+
+} // namespace VQ

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/CSingletonT.h"
+#include "host/IVelmarAdaptor.h"
+#include "tradehost_export.h"
+
+namespace ZR {
+
+// The terminal's run-time environment.
+class TRADEHOST_EXPORT CEnv
+{
+public:
+    CEnv();
+    ~CEnv();
+
+    // The application adaptor (never null).
+    IVelmarAdaptor* getVelmarAdaptor() const;
+};
+
+} // namespace ZR
+
+template <>
+TRADEHOST_EXPORT ZR::CEnv* CSingletonT<ZR::CEnv>::instance();

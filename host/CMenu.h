@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tradehost_export.h"
+
+#include <QMenu>
+
+namespace VQ {
+
+// The terminal's skinned menu.
+class TRADEHOST_EXPORT CMenu : public QMenu
+{
+    Q_OBJECT
+public:
+    explicit CMenu(QWidget* parent = nullptr);
+    ~CMenu() override;
+};
+
+} // namespace VQ

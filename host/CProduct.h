@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/CAccountInfo.h"
+#include "tradehost_export.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+#include <vector>
+
+namespace nnservice {
+
+// A fund product and the accounts that hold it.
+class TRADEHOST_EXPORT CProduct : public IData
+{
+public:
+    CProduct();
+    CProduct(const CProduct&);
+    CProduct& operator=(const CProduct&);
+    ~CProduct() override;
+
+    // The product id as decimal text.
+    std::string getKey() const override;
+
+    int m_nProductId = 0;
+    std::string m_strName; // UTF-8
+    std::vector<boost::shared_ptr<CAccountInfo>> m_accountInfos;
+};
+
+} // namespace nnservice

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tradehost_export.h"
+
+#include <QPushButton>
+#include <QString>
+
+namespace VQ {
+
+// The terminal's skinned push button.
+//
+// imageKey names the button's background image; buttonType selects the
+// skin's variant; the four integers are the horizontal text padding, the
+// minimum width, the corner radius and the fixed height, in pixels.
+class TRADEHOST_EXPORT CPushButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    CPushButton(const QString& imageKey, int buttonType, int padding, int minWidth, int radius, int height,
+                QWidget* parent = nullptr);
+    ~CPushButton() override;
+
+    QString imageKey() const;
+    int buttonType() const;
+
+private:
+    QString m_imageKey;
+    int m_buttonType;
+};
+
+} // namespace VQ

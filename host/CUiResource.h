@@ -1,0 +1,24 @@
+#pragma once
+
+#include "host/CSingletonT.h"
+#include "tradehost_export.h"
+
+#include <QString>
+
+namespace VQ {
+
+// The terminal's UI resources: images and sizes of the current skin.
+class TRADEHOST_EXPORT CUiResource
+{
+public:
+    CUiResource();
+    ~CUiResource();
+
+    // The size in pixels named by a resource key; 0 for an unknown key.
+    int getSize(const QString& key) const;
+};
+
+} // namespace VQ
+
+template <>
+TRADEHOST_EXPORT VQ::CUiResource* CSingletonT<VQ::CUiResource>::instance();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/CSingletonT.h"
+#include "host/CUserConfig.h"
+#include "tradehost_export.h"
+
+namespace ZR {
+
+// The users of the terminal; gives the logged-in user's configuration.
+class TRADEHOST_EXPORT CUserManager
+{
+public:
+    CUserManager();
+    ~CUserManager();
+
+    // The same object as ZR::getUserConfig().
+    CUserConfig* getUserConfig() const;
+};
+
+} // namespace ZR
+
+template <>
+TRADEHOST_EXPORT ZR::CUserManager* CSingletonT<ZR::CUserManager>::instance();

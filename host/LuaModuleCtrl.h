@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/CSingletonT.h"
+#include "tradehost_export.h"
+
+#include <list>
+#include <string>
+
+// Control of the terminal's scripting modules.
+class TRADEHOST_EXPORT LuaModuleCtrl
+{
+public:
+    LuaModuleCtrl();
+    ~LuaModuleCtrl();
+
+    // True when every named module is present.
+    bool checkModule(const std::list<std::string>& modules);
+};
+
+template <>
+TRADEHOST_EXPORT LuaModuleCtrl* CSingletonT<LuaModuleCtrl>::instance();
