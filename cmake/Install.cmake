@@ -1,0 +1,67 @@
+# Installation and the CMake package TradePanels.
+#
+#   cmake --install <build> --prefix <dir>
+#
+# installs both shared libraries, their public headers under
+# include/tradepanels/ (private *_p.h headers stay behind) and
+# lib/cmake/TradePanels/, so that a host project can write
+#   find_package(TradePanels REQUIRED)
+#   target_link_libraries(app PRIVATE TradePanels::tradepanels TradePanels::tradehost)
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# Minimum versions the package config asks for; kept in line with the
+# find_package calls of the top-level CMakeLists.txt.
+set(TRADEPANELS_QT_MIN_VERSION 5.15)
+set(TRADEPANELS_BOOST_MIN_VERSION 1.74)
+
+set(TRADEPANELS_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels)
+set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TradePanels)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tradepanels_version.h.in
+               ${PROJECT_BINARY_DIR}/include/tradepanels_version.h @ONLY)
+
+# Both libraries land in the same folder; $ORIGIN lets libtradepanels find
+# libtradehost there wherever the prefix is moved to.
+set_target_properties(tradepanels tradehost PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+install(TARGETS tradepanels tradehost
+        EXPORT TradePanelsTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+
+# Headers are picked by pattern rather than from the targets' source lists:
+# each folder adds its own sources, and a new public header should be
+# installed without touching this file.
+foreach(dir catalogue settings panel selectors filters widgets host)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}
+            DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}
+            COMPONENT development
+            FILES_MATCHING
+            PATTERN "*.h"
+            PATTERN "*_p.h" EXCLUDE)
+endforeach()
+
+install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels_export.h
+              ${PROJECT_BINARY_DIR}/include/tradehost_export.h
+              ${PROJECT_BINARY_DIR}/include/tradepanels_version.h
+        DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}
+        COMPONENT development)
+
+install(EXPORT TradePanelsTargets
+        NAMESPACE TradePanels::
+        FILE TradePanelsTargets.cmake
+        DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
+        COMPONENT development)
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TradePanelsConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
+                              INSTALL_DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION}
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
+              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+        DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
+        COMPONENT development)
