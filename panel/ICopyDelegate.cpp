@@ -1,0 +1,7 @@
+#include "panel/ICopyDelegate.h"
+
+namespace ZR {
+
+ICopyDelegate::~ICopyDelegate() = default;
+
+} // namespace ZR
