@@ -1,0 +1,501 @@
+#include "host/standin/ProfileLoader.h"
+
+#include "host/CLogCenter.h"
+#include "host/standin/StandIn_p.h"
+#include "host/standin/UiEventBus.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSet>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace tradehost {
+
+void Profile::addAccount(const boost::shared_ptr<ZR::CAccount>& acc, bool loggedIn)
+{
+    accounts.append(acc);
+    if (acc) {
+        loginStates.insert(QString::fromStdString(acc->m_strKey),
+                           loggedIn ? nnservice::BROKER_LOGIN_STATUS_READY
+                                    : nnservice::BROKER_LOGIN_STATUS_LOGOUT);
+    }
+}
+
+boost::shared_ptr<ZR::CAccount> Profile::account(const QString& key) const
+{
+    const std::string k = key.toStdString();
+    for (const auto& acc : accounts) {
+        if (acc && acc->m_strKey == k) {
+            return acc;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+struct Installed
+{
+    Profile profile;
+    QHash<QString, boost::shared_ptr<ZR::CAccount>> accountIndex;
+    QHash<int, boost::shared_ptr<nnservice::CProduct>> productIndex;
+};
+
+Installed& installedState()
+{
+    static Installed state;
+    return state;
+}
+
+// The parser keeps the first error; every check returns false once one is set.
+class Reader
+{
+public:
+    QString error;
+
+    bool fail(const QString& place, const QString& message)
+    {
+        if (error.isEmpty()) {
+            error = place.isEmpty() ? message : place + QStringLiteral(": ") + message;
+        }
+        return false;
+    }
+
+    static QString join(const QString& place, const QString& key)
+    {
+        return place.isEmpty() ? key : place + QLatin1Char('.') + key;
+    }
+    static QString at(const QString& place, int index)
+    {
+        return place + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+    }
+
+    bool checkKeys(const QJsonObject& object, const QString& place,
+                   std::initializer_list<const char*> allowed)
+    {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            bool known = false;
+            for (const char* name : allowed) {
+                if (it.key() == QLatin1String(name)) {
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) {
+                return fail(place, QStringLiteral("unknown key \"%1\"").arg(it.key()));
+            }
+        }
+        return true;
+    }
+
+    bool readBool(const QJsonObject& object, const QString& place, const char* key, bool& out)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            return true;
+        }
+        if (!value.isBool()) {
+            return fail(join(place, QLatin1String(key)), QStringLiteral("expected a boolean"));
+        }
+        out = value.toBool();
+        return true;
+    }
+
+    bool toInt(const QJsonValue& value, const QString& place, int& out,
+               double min = std::numeric_limits<int>::min(), double max = std::numeric_limits<int>::max())
+    {
+        if (!value.isDouble()) {
+            return fail(place, QStringLiteral("expected an integer"));
+        }
+        const double d = value.toDouble();
+        if (!std::isfinite(d) || std::floor(d) != d) {
+            return fail(place, QStringLiteral("expected an integer"));
+        }
+        if (d < min || d > max) {
+            return fail(place, QStringLiteral("integer out of range"));
+        }
+        out = static_cast<int>(d);
+        return true;
+    }
+
+    bool readInt(const QJsonObject& object, const QString& place, const char* key, int& out)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            return true;
+        }
+        return toInt(value, join(place, QLatin1String(key)), out);
+    }
+
+    bool readString(const QJsonObject& object, const QString& place, const char* key, QString& out)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            return true;
+        }
+        if (!value.isString()) {
+            return fail(join(place, QLatin1String(key)), QStringLiteral("expected a string"));
+        }
+        out = value.toString();
+        return true;
+    }
+
+    bool readStdString(const QJsonObject& object, const QString& place, const char* key, std::string& out)
+    {
+        QString text = QString::fromStdString(out);
+        if (!readString(object, place, key, text)) {
+            return false;
+        }
+        out = text.toStdString();
+        return true;
+    }
+
+    // Calls each(element, place) for every element of an optional array.
+    bool readArray(const QJsonObject& object, const QString& place, const char* key,
+                   const std::function<bool(const QJsonValue&, const QString&)>& each)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            return true;
+        }
+        const QString arrayPlace = join(place, QLatin1String(key));
+        if (!value.isArray()) {
+            return fail(arrayPlace, QStringLiteral("expected an array"));
+        }
+        const QJsonArray array = value.toArray();
+        for (int i = 0; i < array.size(); ++i) {
+            if (!each(array.at(i), at(arrayPlace, i))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool readObjectArray(const QJsonObject& object, const QString& place, const char* key,
+                         const std::function<bool(const QJsonObject&, const QString&)>& each)
+    {
+        return readArray(object, place, key, [&](const QJsonValue& value, const QString& elementPlace) {
+            if (!value.isObject()) {
+                return fail(elementPlace, QStringLiteral("expected an object"));
+            }
+            return each(value.toObject(), elementPlace);
+        });
+    }
+
+    bool
+    readAccountKeys(const QJsonObject& object, const QString& place, const Profile& profile,
+                    const QHash<QString, boost::shared_ptr<ZR::CAccount>>& known,
+                    const std::function<void(const QString&, const boost::shared_ptr<ZR::CAccount>&)>& add)
+    {
+        Q_UNUSED(profile);
+        return readArray(object, place, "accounts",
+                         [&](const QJsonValue& value, const QString& elementPlace) {
+                             if (!value.isString()) {
+                                 return fail(elementPlace, QStringLiteral("expected a string"));
+                             }
+                             const QString key = value.toString();
+                             const auto it = known.constFind(key);
+                             if (it == known.constEnd()) {
+                                 return fail(elementPlace, QStringLiteral("no account \"%1\"").arg(key));
+                             }
+                             add(key, it.value());
+                             return true;
+                         });
+    }
+};
+
+bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
+{
+    Reader r;
+    const QString top;
+    QHash<QString, boost::shared_ptr<ZR::CAccount>> accounts;
+    QHash<int, boost::shared_ptr<nnservice::CProduct>> products;
+
+    const bool ok =
+        r.checkKeys(root, top,
+                    {"pemvaro", "lornClient", "portfolioRevolving", "traderApproveOnly", "traderTradingAuth",
+                     "roleCode", "modules", "tradeTypeRights", "accounts", "accountGroups", "productGroups",
+                     "products"}) &&
+        r.readBool(root, top, "pemvaro", profile.pemvaro) &&
+        r.readBool(root, top, "lornClient", profile.lornClient) &&
+        r.readBool(root, top, "portfolioRevolving", profile.portfolioRevolving) &&
+        r.readBool(root, top, "traderApproveOnly", profile.traderApproveOnly) &&
+        r.readBool(root, top, "traderTradingAuth", profile.traderTradingAuth) &&
+        r.readInt(root, top, "roleCode", profile.roleCode) &&
+        r.readArray(root, top, "modules",
+                    [&](const QJsonValue& value, const QString& place) {
+                        if (!value.isString()) {
+                            return r.fail(place, QStringLiteral("expected a string"));
+                        }
+                        profile.modules.append(value.toString());
+                        return true;
+                    }) &&
+        r.readArray(root, top, "tradeTypeRights",
+                    [&](const QJsonValue& value, const QString& place) {
+                        int right = 0;
+                        if (!r.toInt(value, place, right, 0, std::numeric_limits<int>::max())) {
+                            return false;
+                        }
+                        profile.tradeTypeRights.append(right);
+                        return true;
+                    }) &&
+        r.readObjectArray(root, top, "accounts",
+                          [&](const QJsonObject& object, const QString& place) {
+                              if (!r.checkKeys(object, place,
+                                               {"key", "brokerType", "loggedIn", "name", "platform",
+                                                "brokerId", "accountType", "accountId", "subAccount"})) {
+                                  return false;
+                              }
+                              if (!object.contains(QLatin1String("key"))) {
+                                  return r.fail(place, QStringLiteral("missing \"key\""));
+                              }
+                              QString key;
+                              if (!r.readString(object, place, "key", key)) {
+                                  return false;
+                              }
+                              if (key.isEmpty()) {
+                                  return r.fail(Reader::join(place, QStringLiteral("key")),
+                                                QStringLiteral("must not be empty"));
+                              }
+                              if (accounts.contains(key)) {
+                                  return r.fail(Reader::join(place, QStringLiteral("key")),
+                                                QStringLiteral("duplicate account \"%1\"").arg(key));
+                              }
+                              auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
+                              account->m_strKey = key.toStdString();
+                              account->m_strAccountId = account->m_strKey;
+                              bool loggedIn = false;
+                              if (!r.readInt(object, place, "brokerType", account->m_nBrokerType) ||
+                                  !r.readBool(object, place, "loggedIn", loggedIn) ||
+                                  !r.readStdString(object, place, "name", account->m_strName) ||
+                                  !r.readInt(object, place, "platform", account->m_nPlatform) ||
+                                  !r.readStdString(object, place, "brokerId", account->m_strBrokerId) ||
+                                  !r.readInt(object, place, "accountType", account->m_nAccountType) ||
+                                  !r.readStdString(object, place, "accountId", account->m_strAccountId) ||
+                                  !r.readStdString(object, place, "subAccount", account->m_strSubAccount)) {
+                                  return false;
+                              }
+                              accounts.insert(key, account);
+                              profile.addAccount(account, loggedIn);
+                              return true;
+                          }) &&
+        r.readObjectArray(
+            root, top, "products",
+            [&](const QJsonObject& object, const QString& place) {
+                if (!r.checkKeys(object, place, {"id", "name", "accounts"})) {
+                    return false;
+                }
+                if (!object.contains(QLatin1String("id"))) {
+                    return r.fail(place, QStringLiteral("missing \"id\""));
+                }
+                auto product = boost::shared_ptr<nnservice::CProduct>(new nnservice::CProduct);
+                if (!r.readInt(object, place, "id", product->m_nProductId)) {
+                    return false;
+                }
+                if (products.contains(product->m_nProductId)) {
+                    return r.fail(Reader::join(place, QStringLiteral("id")),
+                                  QStringLiteral("duplicate product %1").arg(product->m_nProductId));
+                }
+                if (!r.readStdString(object, place, "name", product->m_strName) ||
+                    !r.readAccountKeys(object, place, profile, accounts,
+                                       [&](const QString&, const boost::shared_ptr<ZR::CAccount>& account) {
+                                           product->m_accountInfos.push_back(account);
+                                       })) {
+                    return false;
+                }
+                products.insert(product->m_nProductId, product);
+                profile.products.append(product);
+                return true;
+            }) &&
+        r.readObjectArray(
+            root, top, "accountGroups",
+            [&](const QJsonObject& object, const QString& place) {
+                if (!r.checkKeys(object, place, {"brokerType", "name", "accounts"})) {
+                    return false;
+                }
+                int brokerType = 0;
+                ZR::CAccountGroup group;
+                if (!r.readInt(object, place, "brokerType", brokerType) ||
+                    !r.readString(object, place, "name", group.m_qsName) ||
+                    !r.readAccountKeys(object, place, profile, accounts,
+                                       [&](const QString& key, const boost::shared_ptr<ZR::CAccount>&) {
+                                           group.m_accounts.insert(key, true);
+                                       })) {
+                    return false;
+                }
+                profile.accountGroups[brokerType].append(group);
+                return true;
+            }) &&
+        r.readObjectArray(root, top, "productGroups", [&](const QJsonObject& object, const QString& place) {
+            if (!r.checkKeys(object, place, {"name", "accounts", "products"})) {
+                return false;
+            }
+            ZR::CAccountProductGroup group;
+            if (!r.readString(object, place, "name", group.m_qsName) ||
+                !r.readAccountKeys(object, place, profile, accounts,
+                                   [&](const QString& key, const boost::shared_ptr<ZR::CAccount>&) {
+                                       group.m_accounts.insert(key, true);
+                                   }) ||
+                !r.readArray(object, place, "products",
+                             [&](const QJsonValue& value, const QString& elementPlace) {
+                                 int id = 0;
+                                 if (!r.toInt(value, elementPlace, id)) {
+                                     return false;
+                                 }
+                                 if (!products.contains(id)) {
+                                     return r.fail(elementPlace, QStringLiteral("no product %1").arg(id));
+                                 }
+                                 group.m_products.insert(id, true);
+                                 return true;
+                             })) {
+                return false;
+            }
+            profile.productGroups.insert(profile.productGroups.size(), group);
+            return true;
+        });
+    if (!ok) {
+        error = r.error;
+    }
+    return ok;
+}
+
+void setError(QString* error, const QString& message)
+{
+    if (error) {
+        *error = message;
+    }
+}
+
+} // namespace
+
+bool ProfileLoader::fromJson(const QByteArray& json, Profile& out, QString* error)
+{
+    if (json.size() > maxFileSize) {
+        setError(error,
+                 QStringLiteral("profile too large: %1 bytes (limit %2)").arg(json.size()).arg(maxFileSize));
+        return false;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        setError(
+            error,
+            QStringLiteral("not JSON: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
+        return false;
+    }
+    if (!document.isObject()) {
+        setError(error, QStringLiteral("the top level is not an object"));
+        return false;
+    }
+    Profile profile;
+    QString message;
+    if (!parseProfile(document.object(), profile, message)) {
+        setError(error, message);
+        return false;
+    }
+    out = std::move(profile);
+    return true;
+}
+
+bool ProfileLoader::fromFile(const QString& path, Profile& out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()));
+        return false;
+    }
+    // Read one byte past the limit so an oversized file (or device) is
+    // recognised without reading all of it.
+    const QByteArray data = file.read(maxFileSize + 1);
+    if (data.size() > maxFileSize) {
+        setError(error, QStringLiteral("%1: file too large (limit %2 bytes)").arg(path).arg(maxFileSize));
+        return false;
+    }
+    QString message;
+    if (!fromJson(data, out, &message)) {
+        setError(error, path + QStringLiteral(": ") + message);
+        return false;
+    }
+    return true;
+}
+
+Profile ProfileLoader::sample()
+{
+    Profile profile;
+    QString error;
+    if (!fromFile(QStringLiteral(":/tradehost/profiles/sample.json"), profile, &error)) {
+        qWarning("tradehost: the built-in sample profile is broken: %s", qPrintable(error));
+    }
+    return profile;
+}
+
+void ProfileLoader::install(const Profile& profile)
+{
+    Installed& state = installedState();
+    state.profile = profile;
+    state.accountIndex.clear();
+    state.productIndex.clear();
+    // The first account of a key wins, as a linear search would find it.
+    for (const auto& account : state.profile.accounts) {
+        if (account) {
+            const QString key = QString::fromStdString(account->m_strKey);
+            if (!state.accountIndex.contains(key)) {
+                state.accountIndex.insert(key, account);
+            }
+        }
+    }
+    for (const auto& product : state.profile.products) {
+        if (product && !state.productIndex.contains(product->m_nProductId)) {
+            state.productIndex.insert(product->m_nProductId, product);
+        }
+    }
+}
+
+const Profile& ProfileLoader::installed()
+{
+    return installedState().profile;
+}
+
+void ProfileLoader::resetStandIn()
+{
+    install(Profile());
+    CSingletonT<CLogCenter>::instance()->setLogEnabled(true);
+    HostCallRecord::instance().setEnabled(true);
+    HostCallRecord::instance().clear();
+    detail::resetWidgetNumbers();
+    UiEventBus::instance().clear();
+}
+
+namespace detail {
+
+const Profile& installedProfile()
+{
+    return installedState().profile;
+}
+
+boost::shared_ptr<ZR::CAccount> accountByKey(const QString& key)
+{
+    return installedState().accountIndex.value(key);
+}
+
+boost::shared_ptr<nnservice::CProduct> productById(int id)
+{
+    return installedState().productIndex.value(id);
+}
+
+nnservice::EBROKER_LOGIN_STATUS loginState(const QString& key)
+{
+    return installedState().profile.loginStates.value(key, nnservice::BROKER_LOGIN_STATUS_NONE);
+}
+
+} // namespace detail
+
+} // namespace tradehost

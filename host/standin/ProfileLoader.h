@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/standin/Profile.h"
+#include "tradehost_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tradehost {
+
+// Reads user profiles from JSON and installs one into the stand-in host.
+//
+// The JSON document is an object; every key is optional:
+//   "pemvaro", "lornClient", "portfolioRevolving", "traderApproveOnly",
+//   "traderTradingAuth": bool; "roleCode": int; "modules": [string];
+//   "tradeTypeRights": [int 0..0x7fffffff];
+//   "accounts": [{"key" (required, unique), "brokerType", "loggedIn",
+//                 "name", "platform", "brokerId", "accountType",
+//                 "accountId" (default: the key), "subAccount"}];
+//   "accountGroups": [{"brokerType", "name", "accounts": [key]}];
+//   "productGroups": [{"name", "accounts": [key], "products": [id]}];
+//   "products": [{"id" (required, unique), "name", "accounts": [key]}].
+// Errors name the place, e.g. `accounts[1]: unknown key "foo"`.
+class TRADEHOST_EXPORT ProfileLoader
+{
+public:
+    // Larger files are refused without being parsed.
+    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+
+    // On failure returns false, leaves out untouched and sets *error (if given).
+    static bool fromJson(const QByteArray& json, Profile& out, QString* error = nullptr);
+    static bool fromFile(const QString& path, Profile& out, QString* error = nullptr);
+    // The built-in sample user (resource :/tradehost/profiles/sample.json).
+    static Profile sample();
+
+    // The stand-in host answers from a copy of profile from now on.
+    static void install(const Profile& profile);
+    static const Profile& installed();
+
+    // Empty profile installed, logging on, call record cleared and enabled,
+    // widget numbers freed, event subscriptions removed.
+    static void resetStandIn();
+};
+
+} // namespace tradehost
