@@ -1,0 +1,115 @@
+// A minimal host: one trade panel holding an account group selector, run
+// against the stand-in host and its sample user.
+//
+//   minimal-host              shows the panel until its window is closed
+//   minimal-host --selftest   prints what it did and exits (0 on success)
+#include "host/standin/ProfileLoader.h"
+#include "panel/ITradeDockableWidget.h"
+#include "selectors/CAccountGroupSelector.h"
+#include "tradepanels_version.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <iostream>
+#include <list>
+
+namespace {
+
+using AccountList = std::list<boost::shared_ptr<nnservice::CAccountInfo>>;
+
+// A concrete panel of the catalogue kind "act". The base class stays abstract
+// until the two layout operations of the dockable base are implemented.
+class AccountsPanel : public ZR::ITradeDockableWidget
+{
+    Q_OBJECT
+public:
+    explicit AccountsPanel(int widgetId, QWidget* parent = nullptr)
+        : ITradeDockableWidget("act", widgetId, getDockWidgetInfo("act"), parent),
+          m_selector(new ZR::CAccountGroupSelector(tradeType(), this))
+    {
+        auto* layout = new QVBoxLayout(this);
+        m_selector->setMinimumHeight(24);
+        layout->addWidget(m_selector);
+        layout->addStretch();
+
+        connect(m_selector, &ZR::CAccountGroupSelector::sig_selectGroup, this,
+                [this](int, const QString& name) { m_group = name; });
+        connect(m_selector, &ZR::CAccountGroupSelector::sig_selectAccounts, this,
+                [this](const AccountList& accounts) {
+                    // A new group replaces the accounts the panel shows.
+                    ignoreCurAccouunts();
+                    for (const auto& account : accounts) {
+                        requestAccount(*account);
+                    }
+                });
+    }
+
+    // This panel keeps nothing in the host's saved layout.
+    void restoreLayout(const QString&) override {}
+    QString saveLayout() const override { return {}; }
+
+    // Called for every account the panel is to show: by the group selector
+    // here, and by the base class on a copy the host makes of this panel.
+    void requestAccount(const nnservice::CAccountInfo& account) override
+    {
+        if (!needRequestAccount(account.getKey())) {
+            return;
+        }
+        m_curAccounts.insert(account.getKey());
+        std::cout << "  account " << account.getKey() << " " << account.m_strName << "\n";
+    }
+
+    void setTradeType(nnservice::EKoTraderType type) override
+    {
+        ITradeDockableWidget::setTradeType(type); // retitles the panel
+        m_selector->setTradeType(type);
+        m_selector->reload(); // reports the chosen group at once
+    }
+
+    QString group() const { return m_group; }
+
+private:
+    ZR::CAccountGroupSelector* m_selector;
+    QString m_group;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool selftest = app.arguments().contains("--selftest");
+
+    std::cout << "TradePanels " << TRADEPANELS_VERSION_STRING << "\n";
+
+    // The stand-in host answers every question from this user from now on.
+    tradehost::ProfileLoader::install(tradehost::ProfileLoader::sample());
+
+    AccountsPanel panel(1);
+    panel.acquire();
+    panel.setTradeType(nnservice::TRADER_TYPE_STOCK);
+
+    const QString caption = panel.windowTitle();
+    std::cout << "caption: " << caption.toStdString() << "\n"
+              << "group: " << panel.group().toStdString() << "\n";
+
+    int rc = 0;
+    if (selftest) {
+        rc = (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty()) ? 0 : 1;
+    } else {
+        panel.resize(360, 120);
+        panel.show();
+        rc = app.exec();
+    }
+
+    // Gives the panel back to the docking system; the object stays alive.
+    panel.release();
+    if (selftest && (panel.isAcquired() || !panel.iAmAlive())) {
+        rc = 1;
+    }
+    return rc;
+}
+
+#include "main.moc"

@@ -1,0 +1,100 @@
+# cmake -P script run by the package test. Inputs (-D): BUILD_DIR, WORK_DIR,
+# EXAMPLE_DIR, HEADERS_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS,
+# EXE_LINKER_FLAGS, BUILD_TYPE, WERROR.
+#
+# 1. installs BUILD_DIR into WORK_DIR/prefix and checks the layout;
+# 2. compiles every installed header on its own against the package;
+# 3. configures, builds and runs the example host with --selftest.
+# Any failure stops the script with an error.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var BUILD_DIR WORK_DIR EXAMPLE_DIR HEADERS_DIR GENERATOR CXX_COMPILER)
+    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+# Run a command; stop with its output on a non-zero exit.
+function(run what)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
+    endif()
+    set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+# A fresh prefix each time, so a header left over from an earlier run cannot
+# hide one that is no longer installed.
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+run("Installing ${BUILD_DIR}" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+
+# The layout a consumer relies on. GNUInstallDirs gives lib/ on Debian
+# unless the prefix is /usr, so lib/ is right for a scratch prefix.
+set(include_root ${prefix}/include/tradepanels)
+foreach(file
+        include/tradepanels/tradepanels_export.h
+        include/tradepanels/tradehost_export.h
+        include/tradepanels/tradepanels_version.h
+        include/tradepanels/panel/ITradeDockableWidget.h
+        include/tradepanels/selectors/CAccountGroupSelector.h
+        include/tradepanels/host/IDockableWidget.h
+        include/tradepanels/host/standin/ProfileLoader.h
+        lib/cmake/TradePanels/TradePanelsConfig.cmake
+        lib/cmake/TradePanels/TradePanelsConfigVersion.cmake
+        lib/cmake/TradePanels/TradePanelsTargets.cmake
+        lib/libtradepanels.so
+        lib/libtradehost.so)
+    if(NOT EXISTS ${prefix}/${file})
+        message(FATAL_ERROR "Not installed: ${file}")
+    endif()
+endforeach()
+
+file(GLOB_RECURSE private_headers RELATIVE ${include_root} ${include_root}/*_p.h)
+if(private_headers)
+    message(FATAL_ERROR "Private headers installed: ${private_headers}")
+endif()
+
+# The installed libtradepanels must find libtradehost next to it by itself.
+find_program(LDD ldd)
+if(LDD)
+    run("ldd libtradepanels.so" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${prefix}/lib/libtradepanels.so)
+    if(run_output MATCHES "not found")
+        message(FATAL_ERROR "Installed libtradepanels.so has unresolved libraries:\n${run_output}")
+    endif()
+    if(NOT run_output MATCHES "libtradehost[^\n]*=> ${prefix}/lib/")
+        message(FATAL_ERROR "Installed libtradepanels.so does not use the installed libtradehost:\n${run_output}")
+    endif()
+endif()
+
+# The consumer builds use the same compiler and flags as this build, so the
+# example is held to the same warning level.
+set(configure_args -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+                   "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
+if(MAKE_PROGRAM)
+    list(APPEND configure_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+endif()
+if(BUILD_TYPE)
+    list(APPEND configure_args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+endif()
+if(WERROR)
+    list(APPEND configure_args -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+endif()
+
+# Find the package only in the scratch prefix, not in a system-wide install.
+list(APPEND configure_args -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+
+run("Configuring the header check" ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/headers ${configure_args})
+run("Compiling the installed headers" ${CMAKE_COMMAND} --build ${WORK_DIR}/headers)
+
+run("Configuring the example" ${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/example ${configure_args})
+run("Building the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example)
+
+set(example ${WORK_DIR}/example/minimal-host)
+if(NOT EXISTS ${example})
+    message(FATAL_ERROR "The example build produced no ${example}")
+endif()
+run("Running the example" ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${example} --selftest)
+message(STATUS "minimal-host --selftest:\n${run_output}")
