@@ -40,7 +40,10 @@ foreach(dir catalogue settings panel selectors filters widgets host)
             COMPONENT development
             FILES_MATCHING
             PATTERN "*.h"
-            PATTERN "*_p.h" EXCLUDE)
+            PATTERN "*_p.h" EXCLUDE
+            # The stand-in's sample profiles are compiled in as resources;
+            # without this the folder would be installed empty.
+            PATTERN "profiles" EXCLUDE)
 endforeach()
 
 install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels_export.h
