@@ -1,0 +1,171 @@
+#include "apps/tradepanels/CommandLine.h"
+
+#include "apps/tradepanels/ProgramSupport.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace tpcli {
+
+namespace {
+
+const char* const generalDescription =
+    "Answers questions about the panel catalogue of the tradepanels library.\n"
+    "\n"
+    "Commands:\n"
+    "  query      answer ID<TAB>TRADETYPE lines read from standard input\n"
+    "  catalogue  list every panel kind\n"
+    "  demo       browse the catalogue in a window\n"
+    "\n"
+    "Options follow the command; 'tradepanels COMMAND --help' lists them.\n"
+    "Without --profile the built-in sample user profile answers the host's\n"
+    "questions.\n"
+    "\n"
+    "Exit status: 0 done; 1 input, output or screenshot failure; 2 usage\n"
+    "error, unusable profile or malformed query input.";
+
+const char* const queryDescription =
+    "Reads lines ID<TAB>TRADETYPE from standard input and writes for each one\n"
+    "line CAPTION<TAB>ALLOW<TAB>AUTH<TAB>COPIABLE in UTF-8:\n"
+    "  CAPTION   the caption of panel kind ID under TRADETYPE\n"
+    "  ALLOW     1 if the kind may be opened in TRADETYPE, else 0\n"
+    "  AUTH      1 if the user is authorized for the kind, else 0\n"
+    "  COPIABLE  1 if the kind may be copied, else 0\n"
+    "\n"
+    "ID is taken as it is (nothing is trimmed): non-empty UTF-8 without\n"
+    "control characters. TRADETYPE is decimal or 0x hexadecimal, 0 to\n"
+    "0x7fffffff, without sign or spaces. A trailing carriage return (CRLF\n"
+    "input) and a UTF-8 byte order mark at the start are accepted.\n"
+    "\n"
+    "A malformed line, an empty line included, is named by its number on\n"
+    "standard error and answered with an empty line, so that answers stay\n"
+    "aligned with questions; the other lines are answered and the exit status\n"
+    "is 2.";
+
+const char* const catalogueDescription =
+    "Lists every panel kind of the catalogue in identifier order, one line\n"
+    "each, fields separated by tabs:\n"
+    "  ID  COPIABLE (1 or 0)  ALLOWED (hex)  ALLOWED (names, comma-separated)\n"
+    "  CAPTION (under trade type 0x1)\n"
+    "With --json: an array of objects with the keys \"id\", \"copiable\",\n"
+    "\"allowedTradeTypes\" (integer) and \"caption\".";
+
+const char* const demoDescription =
+    "Opens a window that browses the catalogue: identifier, caption, allowed,\n"
+    "authorized and copiable, under the trade type chosen in the combo box.\n"
+    "With --screenshot the window is rendered offscreen at 1280x800, written\n"
+    "as PNG, and the program exits.";
+
+void printUsageError(const QCommandLineParser& parser, const QString& message)
+{
+    printError(message);
+    writeText(stderr, parser.helpText());
+}
+
+QCommandLineOption profileOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("profile"),
+        QStringLiteral("Answer the host's questions from the JSON user profile <file>."),
+        QStringLiteral("file"));
+}
+
+} // namespace
+
+QString findCommand(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (!arguments.at(i).startsWith(QLatin1Char('-'))) {
+            return arguments.at(i);
+        }
+    }
+    return QString();
+}
+
+int parseCommandLine(const QStringList& arguments, Invocation& invocation)
+{
+    const QString command = findCommand(arguments);
+
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption profile = profileOption();
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write the window as a PNG image to <file> and exit."),
+                                        QStringLiteral("file"));
+
+    bool known = true;
+    if (command == QLatin1String("query")) {
+        invocation.command = Invocation::Command::Query;
+        parser.setApplicationDescription(QString::fromUtf8(queryDescription));
+        parser.addPositionalArgument(command, QStringLiteral("Answer questions read from standard input."),
+                                     command);
+        parser.addOption(profile);
+    } else if (command == QLatin1String("catalogue")) {
+        invocation.command = Invocation::Command::Catalogue;
+        parser.setApplicationDescription(QString::fromUtf8(catalogueDescription));
+        parser.addPositionalArgument(command, QStringLiteral("List the panel catalogue."), command);
+        parser.addOption(json);
+        parser.addOption(profile);
+    } else if (command == QLatin1String("demo")) {
+        invocation.command = Invocation::Command::Demo;
+        parser.setApplicationDescription(QString::fromUtf8(demoDescription));
+        parser.addPositionalArgument(command, QStringLiteral("Browse the panel catalogue."), command);
+        parser.addOption(profile);
+        parser.addOption(screenshot);
+    } else {
+        known = false;
+        parser.setApplicationDescription(QString::fromUtf8(generalDescription));
+        parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("query, catalogue or demo."),
+                                     QStringLiteral("command"));
+    }
+
+    if (!parser.parse(arguments)) {
+        printUsageError(parser, parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        writeText(stdout, parser.helpText());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (parser.isSet(versionOption)) {
+        writeText(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (command.isEmpty()) {
+        printUsageError(parser, QStringLiteral("no command given"));
+        return 2;
+    }
+    if (!known) {
+        printUsageError(parser, QStringLiteral("unknown command '%1'").arg(command));
+        return 2;
+    }
+    // The first positional argument is the command itself.
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        printUsageError(parser, QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+        return 2;
+    }
+
+    invocation.profilePath = parser.isSet(profile) ? parser.value(profile) : QString();
+    if (parser.isSet(profile) && invocation.profilePath.isEmpty()) {
+        printUsageError(parser, QStringLiteral("--profile needs a file name"));
+        return 2;
+    }
+    invocation.json = invocation.command == Invocation::Command::Catalogue && parser.isSet(json);
+    if (invocation.command == Invocation::Command::Demo && parser.isSet(screenshot)) {
+        invocation.screenshotPath = parser.value(screenshot);
+        if (invocation.screenshotPath.isEmpty()) {
+            printUsageError(parser, QStringLiteral("--screenshot needs a file name"));
+            return 2;
+        }
+    }
+    return -1;
+}
+
+} // namespace tpcli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace tpcli {
+
+// What the command line asked for, once it has been checked.
+struct Invocation
+{
+    enum class Command
+    {
+        Query,
+        Catalogue,
+        Demo
+    };
+
+    Command command = Command::Query;
+    QString profilePath;    // empty: the built-in sample profile
+    bool json = false;      // catalogue
+    QString screenshotPath; // demo
+};
+
+} // namespace tpcli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+namespace tpcli {
+
+// Writes text as UTF-8; false when the stream failed.
+bool writeText(std::FILE* stream, const QString& text);
+
+// "tradepanels: <message>" and a line feed on standard error.
+void printError(const QString& message);
+
+// One console appender on standard error at WARN, so that the library's and
+// the host's INFO lines stay out of the program's output.
+void configureLogging();
+
+// Installs the profile read from path, or the built-in sample when path is
+// empty. On failure prints the loader's message and returns false.
+bool installProfile(const QString& path);
+
+} // namespace tpcli

@@ -1,0 +1,184 @@
+#include "apps/tradepanels/QueryLine.h"
+
+namespace tpcli {
+
+namespace {
+
+constexpr qint64 maxTradeType = 0x7fffffff;
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF,
+// no truncated sequence. QString::fromUtf8 would silently substitute these.
+bool isValidUtf8(const char* data, int size)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const unsigned char* end = p + size;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf) {
+            length = 2;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            length = 3;
+            if (c == 0xe0) {
+                low = 0xa0; // overlong
+            } else if (c == 0xed) {
+                high = 0x9f; // surrogates
+            }
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            length = 4;
+            if (c == 0xf0) {
+                low = 0x90; // overlong
+            } else if (c == 0xf4) {
+                high = 0x8f; // above U+10FFFF
+            }
+        } else {
+            return false;
+        }
+        if (end - p < length) {
+            return false;
+        }
+        if (p[1] < low || p[1] > high) {
+            return false;
+        }
+        for (int i = 2; i < length; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xbf) {
+                return false;
+            }
+        }
+        p += length;
+    }
+    return true;
+}
+
+bool hasControlCharacter(const QByteArray& bytes)
+{
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+enum class NumberResult
+{
+    Ok,
+    Bad,
+    OutOfRange
+};
+
+// Digits only, accumulated with saturation so that any length is safe.
+NumberResult parseTradeType(const QByteArray& text, int& value)
+{
+    int pos = 0;
+    bool negative = false;
+    if (text.startsWith('-')) {
+        negative = true;
+        pos = 1;
+    }
+    int base = 10;
+    if (text.size() - pos >= 2 && text.at(pos) == '0' &&
+        (text.at(pos + 1) == 'x' || text.at(pos + 1) == 'X')) {
+        base = 16;
+        pos += 2;
+    }
+    if (pos >= text.size()) {
+        return NumberResult::Bad;
+    }
+    qint64 accumulated = 0;
+    bool overflow = false;
+    for (; pos < text.size(); ++pos) {
+        const int digit = hexDigit(text.at(pos));
+        if (digit < 0 || digit >= base) {
+            return NumberResult::Bad;
+        }
+        if (!overflow) {
+            accumulated = accumulated * base + digit;
+            overflow = accumulated > maxTradeType;
+        }
+    }
+    // Any minus sign is out of range, "-0" included: trade types are unsigned.
+    if (negative || overflow) {
+        return NumberResult::OutOfRange;
+    }
+    value = static_cast<int>(accumulated);
+    return NumberResult::Ok;
+}
+
+} // namespace
+
+bool parseQueryLine(const QByteArray& line, QString& id, int& tradeType, QString& error)
+{
+    QByteArray text = line;
+    if (text.endsWith('\r')) {
+        text.chop(1);
+    }
+    if (text.isEmpty()) {
+        error = QStringLiteral("empty line");
+        return false;
+    }
+    const int tab = text.indexOf('\t');
+    if (tab < 0) {
+        error = QStringLiteral("no tab between identifier and trade type");
+        return false;
+    }
+    if (text.indexOf('\t', tab + 1) >= 0) {
+        error = QStringLiteral("more than one tab");
+        return false;
+    }
+    const QByteArray idBytes = text.left(tab);
+    const QByteArray numberBytes = text.mid(tab + 1);
+    if (idBytes.isEmpty()) {
+        error = QStringLiteral("empty identifier");
+        return false;
+    }
+    if (!isValidUtf8(idBytes.constData(), idBytes.size())) {
+        error = QStringLiteral("identifier is not valid UTF-8");
+        return false;
+    }
+    if (hasControlCharacter(idBytes)) {
+        error = QStringLiteral("control character in identifier");
+        return false;
+    }
+    if (numberBytes.isEmpty()) {
+        error = QStringLiteral("missing trade type");
+        return false;
+    }
+    int value = 0;
+    switch (parseTradeType(numberBytes, value)) {
+    case NumberResult::Bad:
+        error = QStringLiteral("trade type is not a decimal or 0x hexadecimal number");
+        return false;
+    case NumberResult::OutOfRange:
+        error = QStringLiteral("trade type out of range (0 to 0x7fffffff)");
+        return false;
+    case NumberResult::Ok:
+        break;
+    }
+    id = QString::fromUtf8(idBytes);
+    tradeType = value;
+    return true;
+}
+
+} // namespace tpcli

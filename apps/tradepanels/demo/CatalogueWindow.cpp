@@ -1,0 +1,118 @@
+#include "apps/tradepanels/demo/CatalogueWindow.h"
+
+#include "apps/tradepanels/demo/CatalogueTableModel.h"
+#include "catalogue/TradeTypeNames.h"
+#include "host/standin/Profile.h"
+#include "host/standin/ProfileLoader.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tpcli {
+
+namespace {
+
+QString hex(int value)
+{
+    return QStringLiteral("0x") + QString::number(static_cast<quint32>(value), 16);
+}
+
+QString tradeTypeLabel(nnservice::EKoTraderType type)
+{
+    QString name = ZR::tradeTypeName(type);
+    if (name.isEmpty() && type == nnservice::TRADER_TYPE_SET_C5DFF) {
+        name = QStringLiteral("TRADER_TYPE_SET_C5DFF");
+    }
+    QString label = hex(type) + QStringLiteral("  ") + name;
+    const QString display = ZR::tradeTypeDisplayName(type);
+    if (!display.isEmpty()) {
+        label += QStringLiteral("  ") + display;
+    }
+    return label;
+}
+
+QString profileSummary(const QString& profileLabel)
+{
+    const tradehost::Profile& profile = tradehost::ProfileLoader::installed();
+    QStringList rights;
+    for (const int right : profile.tradeTypeRights) {
+        rights << hex(right);
+    }
+    const auto yesNo = [](bool flag) {
+        return flag ? QStringLiteral("yes") : QStringLiteral("no");
+    };
+    return QStringLiteral("Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | "
+                          "pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, "
+                          "trading auth %9")
+        // One arg() call: a "%2" in a profile text must not be substituted.
+        .arg(profileLabel, QString::number(profile.roleCode),
+             rights.isEmpty() ? QStringLiteral("none") : rights.join(QStringLiteral(", ")),
+             profile.modules.isEmpty() ? QStringLiteral("none") : profile.modules.join(QStringLiteral(", ")),
+             yesNo(profile.pemvaro), yesNo(profile.lornClient), yesNo(profile.portfolioRevolving),
+             yesNo(profile.traderApproveOnly), yesNo(profile.traderTradingAuth));
+}
+
+} // namespace
+
+CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
+    : QWidget(parent), m_model(new CatalogueTableModel(this)), m_tradeTypes(new QComboBox(this)),
+      m_view(new QTableView(this))
+{
+    setWindowTitle(QStringLiteral("tradepanels catalogue"));
+
+    for (int bit = 0; bit < 31; ++bit) {
+        const auto type = static_cast<nnservice::EKoTraderType>(1 << bit);
+        m_tradeTypes->addItem(tradeTypeLabel(type), static_cast<int>(type));
+    }
+    m_tradeTypes->addItem(tradeTypeLabel(nnservice::TRADER_TYPE_SET_C5DFF),
+                          static_cast<int>(nnservice::TRADER_TYPE_SET_C5DFF));
+    m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(m_model->tradeType())));
+    connect(m_tradeTypes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CatalogueWindow::onTradeTypeChosen);
+
+    // Texts from the profile file are shown as typed, never as rich text.
+    auto* summary = new QLabel(profileSummary(profileLabel), this);
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* proxy = new QSortFilterProxyModel(this);
+    proxy->setSourceModel(m_model);
+    m_view->setModel(proxy);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(CatalogueTableModel::IdColumn, Qt::AscendingOrder);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setAlternatingRowColors(true);
+    m_view->verticalHeader()->setVisible(false);
+    m_view->horizontalHeader()->setSectionResizeMode(CatalogueTableModel::CaptionColumn,
+                                                     QHeaderView::Stretch);
+    m_view->setColumnWidth(CatalogueTableModel::IdColumn, 220);
+
+    auto* chooser = new QHBoxLayout;
+    auto* chooserLabel = new QLabel(QStringLiteral("Trade type:"), this);
+    chooserLabel->setBuddy(m_tradeTypes);
+    chooser->addWidget(chooserLabel);
+    chooser->addWidget(m_tradeTypes);
+    chooser->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(chooser);
+    layout->addWidget(summary);
+    layout->addWidget(m_view, 1);
+}
+
+void CatalogueWindow::onTradeTypeChosen(int comboIndex)
+{
+    if (comboIndex < 0) {
+        return;
+    }
+    m_model->setTradeType(static_cast<nnservice::EKoTraderType>(m_tradeTypes->itemData(comboIndex).toInt()));
+}
+
+} // namespace tpcli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QTableView;
+
+namespace tpcli {
+
+class CatalogueTableModel;
+
+// A browsable view of the panel catalogue under a chosen trade type.
+class CatalogueWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CatalogueWindow(const QString& profileLabel, QWidget* parent = nullptr);
+
+private:
+    void onTradeTypeChosen(int comboIndex);
+
+    CatalogueTableModel* m_model;
+    QComboBox* m_tradeTypes;
+    QTableView* m_view;
+};
+
+} // namespace tpcli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace tpcli {
+
+struct DemoOptions
+{
+    QString profileLabel;   // how the installed profile is named in the window
+    QString screenshotPath; // empty: run the window interactively
+};
+
+// Runs the demo window; needs a QApplication and an installed profile.
+// Returns the exit status.
+int runDemo(const DemoOptions& options);
+
+} // namespace tpcli

@@ -1,0 +1,56 @@
+// tradepanels: the command-line program around the library's panel catalogue.
+#include "apps/tradepanels/CatalogueCommand.h"
+#include "apps/tradepanels/CommandLine.h"
+#include "apps/tradepanels/Invocation.h"
+#include "apps/tradepanels/ProgramSupport.h"
+#include "apps/tradepanels/QueryCommand.h"
+#include "apps/tradepanels/demo/Demo.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tradepanels"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRADEPANELS_PROGRAM_VERSION));
+
+    // The command line is checked under a core application, so that help and
+    // usage errors need no display even for demo.
+    tpcli::Invocation invocation;
+    {
+        QCoreApplication parsing(argc, argv);
+        const int status = tpcli::parseCommandLine(QCoreApplication::arguments(), invocation);
+        if (status >= 0) {
+            return status;
+        }
+    }
+
+    tpcli::configureLogging();
+    // Before any window system is reached: a broken profile is reported the
+    // same way for every command, display or not.
+    if (!tpcli::installProfile(invocation.profilePath)) {
+        return 2;
+    }
+
+    if (invocation.command == tpcli::Invocation::Command::Demo) {
+        if (!invocation.screenshotPath.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        QApplication app(argc, argv);
+        tpcli::DemoOptions options;
+        options.profileLabel = invocation.profilePath.isEmpty()
+                                   ? QStringLiteral("built-in sample")
+                                   : QDir::toNativeSeparators(invocation.profilePath);
+        options.screenshotPath = invocation.screenshotPath;
+        return tpcli::runDemo(options);
+    }
+
+    QCoreApplication app(argc, argv);
+    if (invocation.command == tpcli::Invocation::Command::Catalogue) {
+        return tpcli::runCatalogue(invocation.json, stdout, stderr);
+    }
+    return tpcli::runQuery(stdin, stdout, stderr);
+}
