@@ -1,0 +1,266 @@
+// The built tradepanels program, run as a child process.
+#include "catalogue/PanelTitle.h"
+#include "host/standin/ProfileLoader.h"
+#include "panel/ITradeDockableWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramRun runProgram(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(TRADEPANELS_PROGRAM_PATH), arguments);
+    EXPECT_TRUE(process.waitForStarted(30000));
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    ProgramRun run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The answer the library gives in this process under the same profile.
+QByteArray libraryAnswer(const QString& id, int tradeType)
+{
+    const auto type = static_cast<nnservice::EKoTraderType>(tradeType);
+    QByteArray answer = ZR::getTitle(id, type).toUtf8();
+    answer += ZR::ITradeDockableWidget::allowInTradeType(id, type) ? "\t1" : "\t0";
+    answer += ZR::ITradeDockableWidget::hasAuthTradeType(id, type) ? "\t1" : "\t0";
+    answer += ZR::ITradeDockableWidget::isCopiable(id) ? "\t1" : "\t0";
+    return answer;
+}
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        tradehost::ProfileLoader::install(tradehost::ProfileLoader::sample());
+    }
+
+    QString writeFile(const QString& name, const QByteArray& contents)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ProgramTest, QueryAnswersEachLineAndKeepsAMalformedLineAligned)
+{
+    const ProgramRun run =
+        runProgram({"query"}, "dal\t1\nbsk\t0x2\nno tab here\nquograph\t0x1000000\r\npst|1\t1\n");
+
+    EXPECT_EQ(run.exitCode, 2);
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 6) << run.out.toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith("\xe5\xbd\x93\xe6\x97\xa5\xe6\x88\x90\xe4\xba\xa4\t1\t")); // 当日成交
+    EXPECT_TRUE(lines.at(0).endsWith("\t0"));
+    EXPECT_EQ(lines.at(0), libraryAnswer("dal", 0x1));
+    EXPECT_EQ(lines.at(1), libraryAnswer("bsk", 0x2));
+    EXPECT_EQ(lines.at(2), QByteArray());
+    EXPECT_EQ(lines.at(3), libraryAnswer("quograph", 0x1000000));
+    EXPECT_TRUE(lines.at(3).endsWith("\t1"));                                // copiable
+    EXPECT_EQ(lines.at(4), QByteArray("\xe8\x82\xa1\xe7\xa5\xa8\t1\t0\t0")); // 股票, an unknown kind
+    EXPECT_EQ(lines.at(5), QByteArray());
+    EXPECT_TRUE(run.err.contains("line 3:")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("line 4")) << run.err.toStdString();
+}
+
+TEST_F(ProgramTest, QueryOfWellFormedLinesExitsZero)
+{
+    // A byte order mark, CRLF, and a last line without a line feed.
+    const ProgramRun run = runProgram({"query"}, "\xef\xbb\xbf"
+                                                 "dal\t1\r\nzzz\t0");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, libraryAnswer("dal", 1) + "\n\t1\t0\t0\n");
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST_F(ProgramTest, QuerySurvivesAHugeLineAndBinaryJunk)
+{
+    QByteArray input(8 * 1024 * 1024, 'a'); // no tab, no line feed for 8 MiB
+    input.insert(4 * 1024 * 1024, '\t');
+    input += '\n';
+    QByteArray junk(4096, '\0');
+    QRandomGenerator random(42);
+    for (char& c : junk) {
+        c = static_cast<char>(random.bounded(256));
+    }
+    junk.replace('\n', "");
+    input += junk + '\n';
+    input += "dal\t1\n";
+
+    const ProgramRun run = runProgram({"query"}, input);
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "\n\n" + libraryAnswer("dal", 1) + "\n");
+    EXPECT_TRUE(run.err.contains("line 1:"));
+    EXPECT_TRUE(run.err.contains("line 2:"));
+}
+
+TEST_F(ProgramTest, ProfileOptionChangesTheHostsAnswers)
+{
+    const QString pemvaro = writeFile("pemvaro.json", R"({"pemvaro": true, "tradeTypeRights": [1]})");
+    const QString noRights = writeFile("none.json", R"({"tradeTypeRights": []})");
+
+    const ProgramRun withRights = runProgram({"query", "--profile", pemvaro}, "act\t0x1000000\ndal\t1\n");
+    EXPECT_EQ(withRights.exitCode, 0) << withRights.err.toStdString();
+    // 综合查询, then authorized through the stock right.
+    EXPECT_EQ(withRights.out, "\xe7\xbb\xbc\xe5\x90\x88\xe6\x9f\xa5\xe8\xaf\xa2\t1\t1\t1\n"
+                              "\xe5\xbd\x93\xe6\x97\xa5\xe6\x88\x90\xe4\xba\xa4\t1\t1\t0\n");
+
+    const ProgramRun without = runProgram({"query", "--profile=" + noRights}, "dal\t1\n");
+    EXPECT_EQ(without.exitCode, 0) << without.err.toStdString();
+    EXPECT_EQ(without.out, "\xe5\xbd\x93\xe6\x97\xa5\xe6\x88\x90\xe4\xba\xa4\t1\t0\t0\n");
+}
+
+TEST_F(ProgramTest, UnusableProfileFailsEveryCommandWithNothingOnStandardOutput)
+{
+    const QString broken = writeFile("broken.json", "{\"roleCode\": ");
+    const QString missing = m_dir.filePath("missing.json");
+    const QString screenshot = m_dir.filePath("never.png");
+    const QList<QStringList> commands = {
+        {"query"}, {"catalogue"}, {"catalogue", "--json"}, {"demo", "--screenshot", screenshot}, {"demo"}};
+    for (const QString& profile : {broken, missing}) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((command.join(' ') + " --profile " + profile).toStdString());
+            const ProgramRun run = runProgram(command + QStringList{"--profile", profile}, "dal\t1\n");
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+            EXPECT_TRUE(run.err.startsWith("tradepanels: ")) << run.err.toStdString();
+            EXPECT_FALSE(QFile::exists(screenshot));
+        }
+    }
+}
+
+TEST_F(ProgramTest, UsageErrorsGoToStandardErrorWithStatusTwo)
+{
+    const QList<QStringList> cases = {{},
+                                      {"frobnicate"},
+                                      {"query", "--bogus"},
+                                      {"query", "extra"},
+                                      {"catalogue", "--screenshot", "x.png"},
+                                      {"query", "--json"},
+                                      {"demo", "--profile"},
+                                      {"--profile", "p.json", "query"}};
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = runProgram(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.startsWith("tradepanels: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Usage:")) << run.err.toStdString();
+    }
+}
+
+TEST_F(ProgramTest, HelpAndVersionGoToStandardOutput)
+{
+    for (const QStringList& arguments : QList<QStringList>{{"--help"}, {"query", "--help"}, {"demo", "-h"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = runProgram(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith("Usage:")) << run.out.toStdString();
+    }
+    EXPECT_TRUE(runProgram({"query", "--help"}).out.contains("empty line"));
+
+    const ProgramRun version = runProgram({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("tradepanels " TRADEPANELS_PROGRAM_VERSION "\n"));
+}
+
+TEST_F(ProgramTest, CatalogueJsonListsEveryEntryInIdentifierOrder)
+{
+    const ProgramRun run = runProgram({"catalogue", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_TRUE(document.isArray());
+    const QJsonArray entries = document.array();
+    ASSERT_EQ(entries.size(), 116);
+
+    auto expected = ZR::ITradeDockableWidget::s_dockWidgetInfo.cbegin();
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        ASSERT_EQ(entry.keys(), (QStringList{"allowedTradeTypes", "caption", "copiable", "id"}));
+        EXPECT_EQ(entry.value("id").toString(), expected->first);
+        EXPECT_EQ(entry.value("copiable").toBool(), expected->second.m_copiable);
+        EXPECT_EQ(entry.value("allowedTradeTypes").toInt(), static_cast<int>(expected->second.m_tradeTypes));
+        EXPECT_EQ(entry.value("caption").toString(),
+                  ZR::getTitle(expected->first, nnservice::TRADER_TYPE_STOCK));
+        ++expected;
+    }
+
+    const auto find = [&entries](const QString& id) {
+        for (const QJsonValue& value : entries) {
+            if (value.toObject().value("id").toString() == id) {
+                return value.toObject();
+            }
+        }
+        return QJsonObject();
+    };
+    const QJsonObject bsk = find("bsk"); // its first row stands
+    EXPECT_FALSE(bsk.value("copiable").toBool());
+    EXPECT_EQ(bsk.value("allowedTradeTypes").toInt(), 0x1000004);
+    EXPECT_EQ(bsk.value("caption").toString(), QString::fromUtf8("篮子管理"));
+    EXPECT_TRUE(find("quograph").value("copiable").toBool());
+}
+
+TEST_F(ProgramTest, CatalogueTextHasOneTabSeparatedLinePerEntry)
+{
+    const ProgramRun run = runProgram({"catalogue"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_TRUE(run.out.endsWith('\n'));
+    const QList<QByteArray> lines = run.out.left(run.out.size() - 1).split('\n');
+    EXPECT_EQ(lines.size(), 116);
+    EXPECT_TRUE(lines.contains("bsk\t0\t0x1000004\tTRADER_TYPE_COMBINATION,TRADER_TYPE_QUICK\t"
+                               "\xe7\xaf\xae\xe5\xad\x90\xe7\xae\xa1\xe7\x90\x86")); // 篮子管理
+    for (const QByteArray& line : lines) {
+        EXPECT_EQ(line.count('\t'), 4) << line.toStdString();
+    }
+}
+
+TEST_F(ProgramTest, DemoScreenshotWritesAPngOfTheWindow)
+{
+    const QString path = m_dir.filePath("demo.png");
+    const ProgramRun run = runProgram({"demo", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+    const QImage image(path);
+    EXPECT_EQ(image.size(), QSize(1280, 800));
+
+    const ProgramRun failed = runProgram({"demo", "--screenshot", m_dir.filePath("no/such/dir/demo.png")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains("tradepanels: cannot write screenshot")) << failed.err.toStdString();
+}
+
+} // namespace
