@@ -93,6 +93,7 @@ struct CAutoKeyboardLineEdit::Private
     QToolButton* pullButton = nullptr;
     QHBoxLayout* layout = nullptr;
     QListView* view = nullptr;
+    QObject* hook = nullptr;
     EntryListModel listModel;
 
     int index = 0; // a first fill finds an entry chosen
@@ -160,7 +161,6 @@ struct CAutoKeyboardLineEdit::Private
         view->move(q->mapToGlobal(QPoint(0, q->height())));
         view->setCurrentIndex(listModel.index(0, 0));
         view->show();
-        view->raise();
     }
 
     void closePopup() { view->hide(); }
@@ -282,7 +282,7 @@ CAutoKeyboardLineEdit::CAutoKeyboardLineEdit(ISearchDataModel* model, int editTy
             showPopup();
         }
     });
-    d->edit->installEventFilter(new EventHook(d->edit, [this](QEvent* event) {
+    d->hook = new EventHook(d->edit, [this](QEvent* event) {
         switch (event->type()) {
         case QEvent::KeyPress:
             return d->handleKey(static_cast<QKeyEvent*>(event));
@@ -297,12 +297,16 @@ CAutoKeyboardLineEdit::CAutoKeyboardLineEdit(ISearchDataModel* model, int editTy
         default:
             return false;
         }
-    }));
+    });
+    d->edit->installEventFilter(d->hook);
 }
 
 CAutoKeyboardLineEdit::~CAutoKeyboardLineEdit()
 {
-    // The view's model is a member of d: drop the view first.
+    // Children outlive d (QWidget's destructor deletes them): drop those that
+    // reach into d first. The edit loses the focus on the way out.
+    delete d->hook;
+    d->hook = nullptr;
     delete d->view;
     d->view = nullptr;
 }

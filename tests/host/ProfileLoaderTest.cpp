@@ -1,0 +1,230 @@
+#include "host/standin/ProfileLoader.h"
+#include "host/CUserConfig.h"
+#include "host/CUserManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <limits>
+
+using ::testing::HasSubstr;
+using tradehost::Profile;
+using tradehost::ProfileLoader;
+
+namespace {
+
+class ProfileLoaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ProfileLoader::resetStandIn(); }
+};
+
+struct BrokenCase
+{
+    const char* json;
+    const char* message;
+};
+
+TEST_F(ProfileLoaderTest, RefusesBrokenProfilesNamingThePlace)
+{
+    const BrokenCase cases[] = {
+        {"[]", "the top level is not an object"},
+        {"42", "not JSON"},
+        {"{\"roleCode\": \"1\"}", "roleCode: expected an integer"},
+        {"{\"roleCode\": 1.5}", "roleCode: expected an integer"},
+        {"{\"roleCode\": 3e9}", "roleCode: integer out of range"},
+        {"{\"roleCode\": 1e400}", ""}, // Qt refuses or yields inf: either way a message
+        {"{\"pemvaro\": 1}", "pemvaro: expected a boolean"},
+        {"{\"modules\": \"mdl\"}", "modules: expected an array"},
+        {"{\"modules\": [\"a\", 2]}", "modules[1]: expected a string"},
+        {"{\"tradeTypeRights\": [-1]}", "tradeTypeRights[0]: integer out of range"},
+        {"{\"tradeTypeRights\": [2147483648]}", "tradeTypeRights[0]: integer out of range"},
+        {"{\"foo\": 1}", "unknown key \"foo\""},
+        {"{\"accounts\": [{\"key\": \"A\"}, {\"key\": \"B\", \"foo\": 1}]}",
+         "accounts[1]: unknown key \"foo\""},
+        {"{\"accounts\": [{\"name\": \"A\"}]}", "accounts[0]: missing \"key\""},
+        {"{\"accounts\": [{\"key\": \"\"}]}", "accounts[0].key: must not be empty"},
+        {"{\"accounts\": [{\"key\": \"A\"}, {\"key\": \"A\"}]}", "accounts[1].key: duplicate account \"A\""},
+        {"{\"accounts\": [{\"key\": \"A\", \"brokerType\": null}]}",
+         "accounts[0].brokerType: expected an integer"},
+        {"{\"accounts\": [7]}", "accounts[0]: expected an object"},
+        {"{\"products\": [{\"id\": 1}, {\"id\": 1}]}", "products[1].id: duplicate product 1"},
+        {"{\"products\": [{\"name\": \"P\"}]}", "products[0]: missing \"id\""},
+        {"{\"products\": [{\"id\": 1, \"accounts\": [\"X\"]}]}", "products[0].accounts[0]: no account \"X\""},
+        {"{\"accounts\": [{\"key\": \"A\"}], \"accountGroups\": [{}, {}, {\"accounts\": [\"A\", \"X\"]}]}",
+         "accountGroups[2].accounts[1]: no account \"X\""},
+        {"{\"products\": [{\"id\": 7}], \"productGroups\": [{\"products\": [7, 9]}]}",
+         "productGroups[0].products[1]: no product 9"},
+        {"{\"productGroups\": [{\"products\": [\"7\"]}]}",
+         "productGroups[0].products[0]: expected an integer"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        Profile profile;
+        profile.roleCode = 77;
+        QString error;
+        EXPECT_FALSE(ProfileLoader::fromJson(QByteArray(c.json), profile, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_THAT(error.toStdString(), HasSubstr(c.message));
+        EXPECT_EQ(profile.roleCode, 77) << "a refused profile leaves the target untouched";
+    }
+}
+
+TEST_F(ProfileLoaderTest, ParseErrorCarriesQtMessageAndOffset)
+{
+    Profile profile;
+    QString error;
+    ASSERT_FALSE(ProfileLoader::fromJson("{\"roleCode\": }", profile, &error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("not JSON:"));
+    EXPECT_THAT(error.toStdString(), HasSubstr("at offset"));
+}
+
+TEST_F(ProfileLoaderTest, SurvivesHostileInput)
+{
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QByteArray deepObject = "{\"accounts\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + "}";
+    QByteArray badUtf8 = "{\"modules\": [\"";
+    badUtf8 += "\xff\xfe\xc0\x80";
+    badUtf8 += "\"]}";
+    const QByteArray hugeNumber = "{\"roleCode\": 1" + QByteArray(5000, '0') + "}";
+    const QByteArray junk(20 * 1024 * 1024, '\x07');
+    for (const QByteArray& input :
+         {deep, deepObject, badUtf8, hugeNumber, junk, QByteArray(), QByteArray("\0", 1)}) {
+        Profile profile;
+        QString error;
+        EXPECT_FALSE(ProfileLoader::fromJson(input, profile, &error)) << input.left(40).toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    Profile profile;
+    QString error;
+    ProfileLoader::fromJson(junk, profile, &error);
+    EXPECT_THAT(error.toStdString(), HasSubstr("too large"));
+}
+
+TEST_F(ProfileLoaderTest, FileErrorsNameTheFile)
+{
+    Profile profile;
+    QString error;
+    EXPECT_FALSE(ProfileLoader::fromFile("/nonexistent/profile.json", profile, &error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("/nonexistent/profile.json"));
+
+    QTemporaryFile big;
+    ASSERT_TRUE(big.open());
+    big.write(QByteArray(ProfileLoader::maxFileSize + 1, ' '));
+    big.flush();
+    EXPECT_FALSE(ProfileLoader::fromFile(big.fileName(), profile, &error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("too large"));
+
+    QTemporaryFile bad;
+    ASSERT_TRUE(bad.open());
+    bad.write("{\"roleCode\": true}");
+    bad.flush();
+    EXPECT_FALSE(ProfileLoader::fromFile(bad.fileName(), profile, &error));
+    EXPECT_EQ(error, bad.fileName() + ": roleCode: expected an integer");
+}
+
+TEST_F(ProfileLoaderTest, ReadsEveryFieldAndSharesAccountObjects)
+{
+    const char* json = R"({
+        "pemvaro": true, "lornClient": true, "portfolioRevolving": true,
+        "traderApproveOnly": true, "traderTradingAuth": true, "roleCode": -3,
+        "modules": ["mdl_order"], "tradeTypeRights": [1, 2147483647],
+        "accounts": [
+            {"key": "A", "brokerType": 2, "loggedIn": true, "name": "<b>甲</b>", "platform": 5,
+             "brokerId": "8001", "accountType": 1, "subAccount": "s"},
+            {"key": "B", "brokerType": 1, "accountId": "99"}
+        ],
+        "accountGroups": [{"brokerType": 2, "name": "g1", "accounts": ["A"]},
+                          {"brokerType": 1, "name": "g2", "accounts": ["B", "A"]},
+                          {"brokerType": 2, "name": "g3"}],
+        "productGroups": [{"name": "pg", "accounts": ["A"], "products": [9]}, {"name": "empty"}],
+        "products": [{"id": 9, "name": "P9", "accounts": ["A", "B"]}]
+    })";
+    Profile p;
+    QString error;
+    ASSERT_TRUE(ProfileLoader::fromJson(json, p, &error)) << error.toStdString();
+    EXPECT_TRUE(p.pemvaro && p.lornClient && p.portfolioRevolving && p.traderApproveOnly &&
+                p.traderTradingAuth);
+    EXPECT_EQ(p.roleCode, -3);
+    EXPECT_EQ(p.modules, QStringList{"mdl_order"});
+    EXPECT_EQ(p.tradeTypeRights, (QList<int>{1, std::numeric_limits<int>::max()}));
+
+    ASSERT_EQ(p.accounts.size(), 2);
+    const auto& a = *p.accounts[0];
+    EXPECT_EQ(a.getKey(), "A");
+    EXPECT_EQ(a.m_nBrokerType, 2);
+    EXPECT_EQ(a.m_nPlatform, 5);
+    EXPECT_EQ(a.m_strBrokerId, "8001");
+    EXPECT_EQ(a.m_nAccountType, 1);
+    EXPECT_EQ(a.m_strAccountId, "A") << "the account id defaults to the key";
+    EXPECT_EQ(a.m_strSubAccount, "s");
+    EXPECT_EQ(QString::fromStdString(a.m_strName), QString("<b>甲</b>"));
+    EXPECT_EQ(p.accounts[1]->m_strAccountId, "99");
+    EXPECT_EQ(p.loginStates.value("A"), nnservice::BROKER_LOGIN_STATUS_READY);
+    EXPECT_EQ(p.loginStates.value("B"), nnservice::BROKER_LOGIN_STATUS_LOGOUT);
+
+    ASSERT_EQ(p.accountGroups.value(2).size(), 2);
+    EXPECT_EQ(p.accountGroups.value(2)[0].m_qsName, "g1");
+    EXPECT_EQ(p.accountGroups.value(2)[1].m_qsName, "g3");
+    EXPECT_TRUE(p.accountGroups.value(2)[1].m_accounts.isEmpty());
+    EXPECT_EQ(p.accountGroups.value(1)[0].m_accounts.keys(), (QStringList{"A", "B"}));
+
+    ASSERT_EQ(p.productGroups.keys(), (QList<int>{0, 1}));
+    EXPECT_EQ(p.productGroups[0].m_products.keys(), QList<int>{9});
+    EXPECT_TRUE(p.productGroups[1].m_products.isEmpty());
+
+    ASSERT_EQ(p.products.size(), 1);
+    ASSERT_EQ(p.products[0]->m_accountInfos.size(), 2u);
+    EXPECT_EQ(p.products[0]->m_accountInfos[0].get(), p.accounts[0].get());
+    EXPECT_EQ(p.products[0]->getKey(), "9");
+}
+
+TEST_F(ProfileLoaderTest, SampleIsARealisticUser)
+{
+    const Profile p = ProfileLoader::sample();
+    EXPECT_GE(p.accounts.size(), 10);
+    QSet<int> brokerTypes;
+    int loggedIn = 0;
+    for (const auto& a : p.accounts) {
+        ASSERT_TRUE(a);
+        brokerTypes.insert(a->m_nBrokerType);
+        loggedIn +=
+            p.loginStates.value(QString::fromStdString(a->m_strKey)) == nnservice::BROKER_LOGIN_STATUS_READY;
+    }
+    EXPECT_GE(brokerTypes.size(), 5);
+    EXPECT_GT(loggedIn, 0);
+    EXPECT_LT(loggedIn, p.accounts.size());
+    EXPECT_GE(p.productGroups.size(), 2);
+    EXPECT_GE(p.products.size(), 4);
+    EXPECT_TRUE(p.tradeTypeRights.contains(0x1));
+}
+
+TEST_F(ProfileLoaderTest, InstalledProfileAnswersTheUserConfiguration)
+{
+    Profile p = ProfileLoader::sample();
+    p.accounts.insert(1, {}); // a null entry is handed out as it is
+    ProfileLoader::install(p);
+
+    ZR::CUserConfig* config = ZR::getUserConfig();
+    EXPECT_EQ(config, CSingletonT<ZR::CUserManager>::instance()->getUserConfig());
+    const auto accounts = config->getAccountDatas();
+    ASSERT_EQ(accounts.size(), p.accounts.size());
+    EXPECT_FALSE(accounts[1]);
+    EXPECT_EQ(config->getAccountData("S-1001"), p.accounts[0]);
+    EXPECT_FALSE(config->getAccountData("nobody"));
+    EXPECT_EQ(config->getProductByID(101)->m_strName, p.products[0]->m_strName);
+    EXPECT_FALSE(config->getProductByID(-5));
+    EXPECT_EQ(config->getAllProducts().size(), p.products.size());
+    EXPECT_EQ(config->getAccountGroups(nnservice::BROKER_TYPE_STOCK).size(), 3);
+    EXPECT_TRUE(config->getAccountGroups(nnservice::BROKER_TYPE_PRODUCT).isEmpty());
+    EXPECT_EQ(&config->getAccountProductGroups(), &ProfileLoader::installed().productGroups);
+
+    ProfileLoader::resetStandIn();
+    EXPECT_TRUE(config->getAccountDatas().isEmpty());
+    EXPECT_FALSE(config->getAccountData("S-1001"));
+}
+
+} // namespace
