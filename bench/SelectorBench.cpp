@@ -1,0 +1,77 @@
+// The account group selector against filling the drop-down with the same
+// entries.
+#include "bench/BenchSupport.h"
+
+#include "host/CComboPushButton.h"
+#include "host/EKoTraderType.h"
+#include "selectors/CAccountGroupSelector.h"
+
+#include <QVariant>
+#include <QVariantList>
+
+namespace {
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Args({100, 1000})->Args({1000, 10000})->Args({10000, 100000})->ArgNames({"groups", "accounts"});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+void BM_reload(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+    selector.reload();
+    // A group in the middle stays chosen across reloads, as in use.
+    selector.comboButton()->setCurrentItem(groups / 2);
+    for (auto _ : state) {
+        selector.reload();
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.comboFill");
+}
+
+void BM_select(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+    selector.reload();
+    const int first = groups / 3;
+    const int second = 2 * groups / 3;
+    bool toFirst = true;
+    for (auto _ : state) {
+        // The callback runs on a change only, so alternate between two groups.
+        selector.comboButton()->setCurrentItem(toFirst ? first : second);
+        toFirst = !toFirst;
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.comboFill");
+}
+
+void BM_floorComboFill(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
+    const QVector<ZR::CAccountGroup>& list = profile.accountGroups.value(2);
+    VQ::CComboPushButton combo(QStringLiteral("zr_img_combo_btn_small_nonormal"), 0, 10, 24, 3, 20);
+    const QString all = QStringLiteral("全部账号");
+    for (auto _ : state) {
+        combo.clear();
+        combo.addItem(0, all, QVariant(QVariantList{-2, all}), false, true, nullptr);
+        int index = 1;
+        for (const ZR::CAccountGroup& group : list) {
+            combo.addItem(index, group.m_qsName, QVariant(QVariantList{2, group.m_qsName}), false, true,
+                          nullptr);
+            ++index;
+        }
+    }
+    bench::setCalls(state, 1);
+}
+
+} // namespace
+
+BENCHMARK(BM_reload)->Name("selector.reload")->Apply(sizes);
+BENCHMARK(BM_select)->Name("selector.selectGroup")->Apply(sizes);
+BENCHMARK(BM_floorComboFill)->Name("floor.comboFill")->Apply(sizes);
