@@ -22,7 +22,8 @@ public:
     // The number of entries.
     virtual int getTestDataSize() const;
     // Whether entry index matches the user's input: case-insensitive
-    // substring of its search text; empty input matches everything.
+    // substring of its search text; empty input matches everything. It
+    // reads searchTexts() on every call: return a stored list.
     virtual bool passFilter(int index, const QString& input) const;
 
     virtual ~ISearchDataModel();

@@ -29,6 +29,7 @@ namespace tradehost {
 //   onActive  handleEvent(5,1,0,text) (CBaseWidget's own handlers)
 //   getSize(key)                     (CUiResource)
 //   deliverEvent(154,1,2,text)       (CEventDeliverer)
+// GUI thread only, like the host calls it records.
 class TRADEHOST_EXPORT HostCallRecord
 {
 public:
