@@ -30,9 +30,12 @@ CViewMessagesWidget::CViewMessagesWidget(int buttonType, QWidget* parent)
     m_badge = new VQ::CImageWidget(0, QString(), this);
     m_badge->hide();
 
+    // Width first, then height: kept out of the call's arguments so the
+    // order of the two questions does not depend on the compiler.
     const VQ::CUiResource* resources = CSingletonT<VQ::CUiResource>::instance();
-    resize(resources->getSize(QStringLiteral("zr_siz_view_messages_width")),
-           resources->getSize(QStringLiteral("zr_siz_view_messages_height")));
+    const int width = resources->getSize(QStringLiteral("zr_siz_view_messages_width"));
+    const int height = resources->getSize(QStringLiteral("zr_siz_view_messages_height"));
+    resize(width, height);
 }
 
 CViewMessagesWidget::~CViewMessagesWidget() = default;
@@ -47,6 +50,12 @@ void CViewMessagesWidget::setMessageNum(int n)
     }
     const int index = std::min(n - 1, kBadgeImageCount - 1);
     m_badge->setImage(QString::fromLatin1(kBadgeImages[index]));
+    // A child widget starts at Qt's default 100x30, as wide as the whole
+    // button; take the image's own size when the image widget offers one.
+    const QSize hint = m_badge->sizeHint();
+    if (hint.isValid()) {
+        m_badge->resize(hint);
+    }
     m_badge->show();
     resetNumImagePosition(QPoint(), size());
 }

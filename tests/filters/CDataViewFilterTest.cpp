@@ -1,0 +1,159 @@
+#include "filters/CDataViewFilter.h"
+
+#include "AccountFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <vector>
+
+using filterstest::AccountPtr;
+using filterstest::makeAccount;
+using filterstest::sameAccount;
+using List = ZR::CDataViewFilter::AccountInfoList;
+
+namespace {
+
+struct CDataViewFilterAccounts : ::testing::Test
+{
+    AccountPtr a = makeAccount(1, 1, "8888", 1, "100");
+    AccountPtr b = makeAccount(1, 1, "8888", 1, "200");
+    AccountPtr c = makeAccount(2, 1, "8888", 1, "100");
+    ZR::CDataViewFilter filter;
+};
+
+} // namespace
+
+TEST_F(CDataViewFilterAccounts, StartsWithEverythingAllowed)
+{
+    EXPECT_EQ(filter.getFilter(), ZR::DVF_ALL);
+    EXPECT_FALSE(filter.getAccountFilter());
+    filter.setFilter(ZR::DVF_HK_CONNECT);
+    EXPECT_EQ(filter.getFilter(), ZR::DVF_HK_CONNECT);
+}
+
+TEST_F(CDataViewFilterAccounts, EmptyListDropsTheFilterOnlyWhenThereIsOne)
+{
+    EXPECT_FALSE(filter.setAccountInfos({}));
+    EXPECT_FALSE(filter.getAccountFilter());
+
+    ASSERT_TRUE(filter.setAccountInfos({a}));
+    const auto held = filter.getAccountFilter();
+    EXPECT_TRUE(filter.setAccountInfos({}));
+    EXPECT_FALSE(filter.getAccountFilter());
+    EXPECT_FALSE(filter.setAccountInfos({}));
+    ASSERT_TRUE(held); // a holder keeps its snapshot
+    EXPECT_EQ(*held, ZR::CAccountInfoFilter{a});
+}
+
+TEST_F(CDataViewFilterAccounts, SameAccountsAgainAreNoChange)
+{
+    ASSERT_TRUE(filter.setAccountInfos({a, b}));
+    const auto installed = filter.getAccountFilter();
+
+    // Another order, other objects of the same accounts, a duplicate.
+    EXPECT_FALSE(filter.setAccountInfos({sameAccount(b), a, sameAccount(a)}));
+    EXPECT_EQ(filter.getAccountFilter(), installed); // kept, not reinstalled
+}
+
+TEST_F(CDataViewFilterAccounts, DuplicatesCollapseToOneAccount)
+{
+    EXPECT_TRUE(filter.setAccountInfos({a, a, sameAccount(a)}));
+    ASSERT_TRUE(filter.getAccountFilter());
+    EXPECT_EQ(filter.getAccountFilter()->size(), 1u);
+}
+
+TEST_F(CDataViewFilterAccounts, ChangeInstallsANewFilterAndLeavesTheOldOneIntact)
+{
+    ASSERT_TRUE(filter.setAccountInfos({a, b}));
+    const auto before = filter.getAccountFilter();
+
+    for (const List& next : {List{a}, List{a, b, c}, List{c, b}}) {
+        const auto old = filter.getAccountFilter();
+        const ZR::CAccountInfoFilter oldContents = *old;
+        EXPECT_TRUE(filter.setAccountInfos(next));
+        const auto now = filter.getAccountFilter();
+        ASSERT_TRUE(now);
+        EXPECT_NE(now, old);
+        EXPECT_EQ(*now, ZR::CAccountInfoFilter(next.begin(), next.end()));
+        EXPECT_EQ(*old, oldContents);
+    }
+    EXPECT_EQ(*before, (ZR::CAccountInfoFilter{a, b}));
+}
+
+TEST_F(CDataViewFilterAccounts, ClearDropsTheFilter)
+{
+    ASSERT_TRUE(filter.setAccountInfos({a}));
+    filter.clearAccountFilter();
+    EXPECT_FALSE(filter.getAccountFilter());
+    filter.clearAccountFilter();
+    EXPECT_TRUE(filter.setAccountInfos({a}));
+}
+
+TEST(CDataViewFilterStatics, CategoriesPerTradeType)
+{
+    const std::vector<int> hk{24, 8, 16};
+    const std::vector<int> quick{2147483647, 5, 1, 4, 24, 8, 16, 34, 2, 32};
+    const struct
+    {
+        int tradeType;
+        std::vector<int> expected;
+    } cases[] = {
+        {0x80, hk}, {0x4000, hk}, {0x1000000, quick}, {0x0, {}},     {0x1, {}},
+        {0x2, {}},  {0x8, {}},    {0x400, {}},        {0xc5dff, {}}, {0x1004000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tradeType);
+        EXPECT_EQ(ZR::CDataViewFilter::getDataViewFilters(static_cast<nnservice::EKoTraderType>(c.tradeType)),
+                  c.expected);
+    }
+}
+
+TEST(CDataViewFilterStatics, Captions)
+{
+    const struct
+    {
+        int filter;
+        const char* caption;
+    } cases[] = {
+        {1, "股票"},
+        {2, "期货"},
+        {4, "信用"},
+        {5, "股票/信用"},
+        {8, "沪港通"},
+        {16, "深港通"},
+        {24, "沪港通/深港通"},
+        {32, "期货期权"},
+        {34, "期货/期权"},
+        {64, "股票期权"},
+        {0x7FFFFFFF, "全部"},
+        {3, ""},
+        {0, ""},
+        {-1, ""},
+        {128, ""},
+        {0x7FFFFFFE, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const QString text = ZR::CDataViewFilter::getTextForFilter(c.filter);
+        EXPECT_EQ(text.toUtf8(), QByteArray(c.caption));
+    }
+}
+
+TEST(CDataViewFilterStatics, FromFutureFilter)
+{
+    const struct
+    {
+        int futureFilter;
+        ZR::EDataViewFilter expected;
+    } cases[] = {
+        {0, ZR::DVF_FUTURE_ALL}, {1, ZR::DVF_FUTURE}, {2, ZR::DVF_FUTURE_OPTION},
+        {3, ZR::DVF_ALL},        {7, ZR::DVF_ALL},    {-1, ZR::DVF_ALL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.futureFilter);
+        EXPECT_EQ(ZR::CDataViewFilter::fromFutureFilter(static_cast<ZR::EFutureFilter>(c.futureFilter)),
+                  c.expected);
+    }
+}

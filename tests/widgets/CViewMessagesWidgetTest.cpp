@@ -1,0 +1,141 @@
+#include "widgets/CViewMessagesWidget.h"
+
+#include "host/CImageWidget.h"
+#include "host/CSingletonT.h"
+#include "host/CUiResource.h"
+#include "host/standin/HostCallRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+int resourceSize(const char* key)
+{
+    return CSingletonT<VQ::CUiResource>::instance()->getSize(QString::fromLatin1(key));
+}
+
+QPoint topRightCorner(const ZR::CViewMessagesWidget& button)
+{
+    return QPoint(button.width() - button.badge()->width(), 0);
+}
+
+// A shown window holding the button, so that resizing it delivers resize
+// events at once.
+struct CViewMessagesWidgetShown : ::testing::Test
+{
+    CViewMessagesWidgetShown()
+    {
+        window.resize(400, 100);
+        window.show();
+    }
+
+    QWidget window;
+    ZR::CViewMessagesWidget* button = new ZR::CViewMessagesWidget(3, &window);
+};
+
+} // namespace
+
+TEST(CViewMessagesWidget, ConstructsAHiddenBadgeAndTakesItsSizeFromTheUiResources)
+{
+    tradehost::HostCallRecord::instance().clear();
+    ZR::CViewMessagesWidget button(7);
+    const QStringList asked = tradehost::HostCallRecord::instance().questions();
+
+    EXPECT_EQ(button.text().toUtf8(), QByteArray("查看消息"));
+    EXPECT_EQ(button.imageKey(), QStringLiteral("zr_img_btn_statusbar_nobig"));
+    EXPECT_EQ(button.buttonType(), 7);
+    EXPECT_EQ(button.messageNum(), 0);
+
+    ASSERT_NE(button.badge(), nullptr);
+    EXPECT_EQ(button.badge()->parentWidget(), &button);
+    EXPECT_EQ(button.badge()->type(), 0);
+    EXPECT_TRUE(button.badge()->image().isEmpty());
+    EXPECT_TRUE(button.badge()->isHidden());
+
+    EXPECT_EQ(asked.join(QLatin1Char(' ')).toStdString(),
+              "getSize(zr_siz_view_messages_width) getSize(zr_siz_view_messages_height)");
+    EXPECT_EQ(button.width(), resourceSize("zr_siz_view_messages_width"));
+    // The push button may bound the height (a fixed-height skin); within
+    // that bound it is the resource's.
+    EXPECT_EQ(button.height(), qBound(button.minimumHeight(), resourceSize("zr_siz_view_messages_height"),
+                                      button.maximumHeight()));
+}
+
+TEST(CViewMessagesWidget, BadgePerNumberOfMessages)
+{
+    const struct
+    {
+        int n;
+        const char* image; // nullptr: the badge is hidden
+    } cases[] = {
+        {0, nullptr},
+        {-1, nullptr},
+        {INT_MIN, nullptr},
+        {1, "zr_img_message_num_1"},
+        {2, "zr_img_message_num_2"},
+        {9, "zr_img_message_num_9"},
+        {10, "zr_img_message_num_N"},
+        {250, "zr_img_message_num_N"},
+        {INT_MAX, "zr_img_message_num_N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        ZR::CViewMessagesWidget button(0);
+        button.setMessageNum(5); // so that hiding is observable too
+        button.setMessageNum(c.n);
+        EXPECT_EQ(button.messageNum(), c.n);
+        EXPECT_EQ(button.badge()->isHidden(), c.image == nullptr);
+        if (c.image) {
+            EXPECT_EQ(button.badge()->image(), QString::fromLatin1(c.image));
+            EXPECT_EQ(button.badge()->pos(), topRightCorner(button));
+        }
+    }
+}
+
+TEST(CViewMessagesWidget, BadgeIsSmallerThanTheButton)
+{
+    ZR::CViewMessagesWidget button(0);
+    button.setMessageNum(1);
+    EXPECT_LT(button.badge()->width(), button.width());
+    EXPECT_GE(button.badge()->x(), 0);
+}
+
+TEST_F(CViewMessagesWidgetShown, BadgeFollowsTheTopRightCornerOnlyWhileThereAreMessages)
+{
+    button->setMessageNum(3);
+    EXPECT_EQ(button->badge()->pos(), topRightCorner(*button));
+
+    button->resize(150, button->height());
+    ASSERT_EQ(button->width(), 150);
+    EXPECT_EQ(button->badge()->pos(), topRightCorner(*button));
+    const QPoint placed = button->badge()->pos();
+
+    button->setMessageNum(0);
+    button->resize(120, button->height());
+    EXPECT_EQ(button->badge()->pos(), placed); // left where it was while hidden
+    EXPECT_TRUE(button->badge()->isHidden());
+
+    button->setMessageNum(12);
+    EXPECT_FALSE(button->badge()->isHidden());
+    EXPECT_EQ(button->badge()->pos(), QPoint(120 - button->badge()->width(), 0));
+}
+
+TEST_F(CViewMessagesWidgetShown, BadgeIsRaisedAboveOtherChildren)
+{
+    auto* cover = new QWidget(button); // e.g. a child a host adds later
+    cover->setGeometry(button->rect());
+    cover->show();
+
+    button->setMessageNum(4);
+    const QWidget* badge = button->badge();
+    EXPECT_EQ(button->childAt(badge->geometry().center()), badge);
+
+    cover->raise();
+    button->resize(button->width() + 10, button->height());
+    EXPECT_EQ(button->childAt(badge->geometry().center()), badge);
+}
