@@ -1,0 +1,443 @@
+#include "selectors/CAccountGroupSelector.h"
+
+#include "host/CBaseWidget.h"
+#include "host/CComboPushButton.h"
+#include "host/standin/HostCallRecord.h"
+#include "host/standin/ProfileLoader.h"
+#include "tests/selectors/QtPrinters.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QVariantList>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using AccountList = std::list<boost::shared_ptr<nnservice::CAccountInfo>>;
+
+namespace {
+
+const QString kAll = QStringLiteral("全部账号");
+
+tradehost::Profile loadProfile(const char* json)
+{
+    tradehost::Profile profile;
+    QString error;
+    EXPECT_TRUE(tradehost::ProfileLoader::fromJson(QByteArray(json), profile, &error)) << error.toStdString();
+    return profile;
+}
+
+void installProfile(const char* json)
+{
+    tradehost::ProfileLoader::install(loadProfile(json));
+}
+
+// One drop-down entry as "text|brokerType|name", the shape of its group key.
+std::string entry(const QString& text, int brokerType, const QString& name)
+{
+    return (text + QLatin1Char('|') + QString::number(brokerType) + QLatin1Char('|') + name).toStdString();
+}
+
+std::vector<std::string> entries(const ZR::CAccountGroupSelector& selector)
+{
+    std::vector<std::string> out;
+    const VQ::CComboPushButton* combo = selector.comboButton();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QVariant data = combo->itemData(i);
+        EXPECT_EQ(data.toList().size(), 2) << "entry " << i;
+        out.push_back(
+            entry(combo->itemText(i), data.toList().value(0).toInt(), data.toList().value(1).toString()));
+    }
+    return out;
+}
+
+std::vector<std::string> keysOf(const AccountList& accounts)
+{
+    std::vector<std::string> keys;
+    for (const auto& account : accounts) {
+        keys.push_back(account->getKey());
+    }
+    return keys;
+}
+
+// The group and the accounts of the last report, checked to come as a pair.
+struct Report
+{
+    int brokerType = 0;
+    QString name;
+    std::vector<std::string> keys;
+};
+
+Report lastReport(const QSignalSpy& groups, const QSignalSpy& accounts)
+{
+    EXPECT_GT(groups.count(), 0);
+    EXPECT_EQ(groups.count(), accounts.count());
+    if (groups.isEmpty() || accounts.isEmpty()) {
+        return {};
+    }
+    return {groups.last().at(0).toInt(), groups.last().at(1).toString(),
+            keysOf(accounts.last().at(0).value<AccountList>())};
+}
+
+class AccountGroupSelectorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { tradehost::ProfileLoader::resetStandIn(); }
+    void TearDown() override { tradehost::ProfileLoader::resetStandIn(); }
+
+    // Chooses the entry with that text as the user would, through the drop-down.
+    static void choose(ZR::CAccountGroupSelector& selector, const QString& text)
+    {
+        VQ::CComboPushButton* combo = selector.comboButton();
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i) == text) {
+                combo->setCurrentItem(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+    }
+};
+
+// Groups of every broker type, one unused broker type (8), an empty group and
+// a product group without products.
+const char* const kEveryBrokerType = R"({
+  "accounts": [{"key": "a1", "brokerType": 2}, {"key": "a2", "brokerType": 1}],
+  "products": [{"id": 10, "name": "P10", "accounts": ["a1"]}],
+  "productGroups": [
+    {"name": "PG-b", "accounts": ["a1"], "products": [10]},
+    {"name": "PG-none", "accounts": ["a1"], "products": []},
+    {"name": "PG-a", "accounts": ["a1"], "products": [10]}],
+  "accountGroups": [
+    {"brokerType": 1002, "name": "G1002", "accounts": ["a1"]},
+    {"brokerType": 10, "name": "G10", "accounts": ["a1"]},
+    {"brokerType": 8, "name": "G8", "accounts": ["a1"]},
+    {"brokerType": 7, "name": "G7", "accounts": ["a1"]},
+    {"brokerType": 6, "name": "G6", "accounts": ["a1"]},
+    {"brokerType": 5, "name": "G5", "accounts": ["a1"]},
+    {"brokerType": 4, "name": "G4", "accounts": ["a1"]},
+    {"brokerType": 3, "name": "G3", "accounts": ["a1"]},
+    {"brokerType": 2, "name": "G2-z", "accounts": ["a1"]},
+    {"brokerType": 2, "name": "G2-empty", "accounts": []},
+    {"brokerType": 2, "name": "G2-a", "accounts": ["a1"]},
+    {"brokerType": 1, "name": "G1", "accounts": ["a2"]}]
+})";
+
+struct ListCase
+{
+    const char* label;
+    const char* profile;
+    nnservice::EKoTraderType tradeType;
+    std::vector<std::string> expected;
+};
+
+class AccountGroupSelectorListTest : public AccountGroupSelectorTest,
+                                     public ::testing::WithParamInterface<ListCase>
+{};
+
+const std::vector<std::string> kHead = {entry(kAll, -2, kAll), entry("PG-b", -1, "PG-b"),
+                                        entry("PG-a", -1, "PG-a")};
+
+std::vector<std::string> withHead(std::vector<std::string> tail)
+{
+    std::vector<std::string> out = kHead;
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+const ListCase kListCases[] = {
+    {"NoGroups", "{}", nnservice::TRADER_TYPE_STOCK, {entry(kAll, -2, kAll)}},
+    {"Stock", kEveryBrokerType, nnservice::TRADER_TYPE_STOCK,
+     withHead({entry("G2-z", 2, "G2-z"), entry("G2-a", 2, "G2-a")})},
+    {"Future", kEveryBrokerType, nnservice::TRADER_TYPE_FUTURE, withHead({entry("G1", 1, "G1")})},
+    {"Hkstock", kEveryBrokerType, nnservice::TRADER_TYPE_HKSTOCK, withHead({entry("G7", 7, "G7")})},
+    {"NoBrokerType", kEveryBrokerType, nnservice::TRADER_TYPE_NONE, kHead},
+    {"Combination", kEveryBrokerType, nnservice::TRADER_TYPE_COMBINATION,
+     withHead({entry("G2-z", 2, "G2-z"), entry("G2-a", 2, "G2-a"), entry("G1", 1, "G1"), entry("G3", 3, "G3"),
+               entry("G7", 7, "G7")})},
+    {"SetC5dff", kEveryBrokerType, nnservice::TRADER_TYPE_SET_C5DFF,
+     withHead({entry("G2-z", 2, "G2-z"), entry("G2-a", 2, "G2-a"), entry("G1", 1, "G1"), entry("G5", 5, "G5"),
+               entry("G4", 4, "G4"), entry("G3", 3, "G3"), entry("G6", 6, "G6"), entry("G7", 7, "G7"),
+               entry("G10", 10, "G10"), entry("G1002", 1002, "G1002")})},
+    {"Quick", kEveryBrokerType, nnservice::TRADER_TYPE_QUICK,
+     withHead({entry("G2-z", 2, "G2-z"), entry("G2-a", 2, "G2-a"), entry("G1", 1, "G1"), entry("G5", 5, "G5"),
+               entry("G4", 4, "G4"), entry("G3", 3, "G3"), entry("G6", 6, "G6"), entry("G7", 7, "G7"),
+               entry("G10", 10, "G10"), entry("G1002", 1002, "G1002")})},
+};
+
+TEST_P(AccountGroupSelectorListTest, ListsTheGroupsOfTheTradeTypeInOrder)
+{
+    installProfile(GetParam().profile);
+    ZR::CAccountGroupSelector selector(GetParam().tradeType, nullptr);
+    EXPECT_EQ(selector.comboButton()->count(), 0) << "empty until the first reload";
+
+    selector.reload();
+
+    EXPECT_THAT(entries(selector), ElementsAreArray(GetParam().expected));
+    EXPECT_EQ(selector.comboButton()->currentItem(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, AccountGroupSelectorListTest, ::testing::ValuesIn(kListCases),
+                         [](const ::testing::TestParamInfo<ListCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+TEST_F(AccountGroupSelectorTest, TradeTypeTakesEffectAtTheNextReload)
+{
+    installProfile(kEveryBrokerType);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    EXPECT_EQ(selector.tradeType(), nnservice::TRADER_TYPE_STOCK);
+    selector.reload();
+
+    selector.setTradeType(nnservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(selector.tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(selector.comboButton()->count(), 5) << "the list is not rebuilt by setTradeType";
+
+    tradehost::HostCallRecord::instance().clear();
+    selector.reload();
+    EXPECT_THAT(entries(selector), ElementsAreArray(withHead({entry("G1", 1, "G1")})));
+    EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getBrokerTypeByTraderType(0x2)"));
+}
+
+// A product group and an account group share the name "Same".
+const char* const kSameNames = R"({
+  "accounts": [{"key": "a1", "brokerType": 2}, {"key": "a2", "brokerType": 2}],
+  "products": [{"id": 10, "name": "P10", "accounts": ["a1"]}],
+  "productGroups": [{"name": "Same", "accounts": ["a1"], "products": [10]}],
+  "accountGroups": [
+    {"brokerType": 2, "name": "Other", "accounts": ["a2"]},
+    {"brokerType": 2, "name": "Same", "accounts": ["a1", "a2"]}]
+})";
+
+TEST_F(AccountGroupSelectorTest, ReloadKeepsTheChoiceOnlyWhenBrokerTypeAndNameMatch)
+{
+    tradehost::Profile profile = loadProfile(kSameNames);
+    tradehost::ProfileLoader::install(profile);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    ASSERT_THAT(entries(selector), ElementsAre(entry(kAll, -2, kAll), entry("Same", -1, "Same"),
+                                               entry("Other", 2, "Other"), entry("Same", 2, "Same")));
+
+    // The account group "Same" stays chosen and is followed when it moves.
+    selector.comboButton()->setCurrentItem(3);
+    std::swap(profile.accountGroups[2][0], profile.accountGroups[2][1]);
+    tradehost::ProfileLoader::install(profile);
+    selector.reload();
+    EXPECT_EQ(selector.comboButton()->currentItem(), 2);
+    EXPECT_EQ(selector.comboButton()->currentVar().toList(), (QVariantList{2, "Same"}));
+
+    // The product group "Same" stays chosen across a plain reload ...
+    selector.comboButton()->setCurrentItem(1);
+    selector.reload();
+    EXPECT_EQ(selector.comboButton()->currentItem(), 1);
+
+    // ... and once it has no products it is gone: the account group of the
+    // same name is not taken for it.
+    profile.productGroups[0].m_products.clear();
+    tradehost::ProfileLoader::install(profile);
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+    selector.reload();
+    EXPECT_EQ(selector.comboButton()->currentItem(), 0);
+    const Report report = lastReport(groups, accounts);
+    EXPECT_EQ(report.brokerType, -2);
+    EXPECT_EQ(report.name, kAll);
+    EXPECT_TRUE(report.keys.empty());
+}
+
+TEST_F(AccountGroupSelectorTest, EveryReloadReportsTheChoiceEvenWhenUnchanged)
+{
+    installProfile(kSameNames);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    choose(selector, "Other");
+
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+    // The group comes before its accounts in every report.
+    std::vector<int> order;
+    QObject::connect(&selector, &ZR::CAccountGroupSelector::sig_selectGroup, [&] { order.push_back(0); });
+    QObject::connect(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts, [&] { order.push_back(1); });
+
+    selector.reload();
+
+    ASSERT_GE(groups.count(), 1);
+    for (int i = 0; i < groups.count(); ++i) {
+        EXPECT_EQ(groups.at(i).at(0).toInt(), 2);
+        EXPECT_EQ(groups.at(i).at(1).toString(), "Other");
+        EXPECT_THAT(keysOf(accounts.at(i).at(0).value<AccountList>()), ElementsAre("a2"));
+    }
+    ASSERT_EQ(order.size() % 2, 0u);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i], static_cast<int>(i % 2));
+    }
+}
+
+TEST_F(AccountGroupSelectorTest, NoGroupsReportsAllAccountsWithAnEmptyList)
+{
+    installProfile("{}");
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+
+    selector.reload();
+
+    const Report report = lastReport(groups, accounts);
+    EXPECT_EQ(report.brokerType, -2);
+    EXPECT_EQ(report.name, kAll);
+    EXPECT_TRUE(report.keys.empty());
+}
+
+const char* const kAccountsOfGroups = R"({
+  "accounts": [{"key": "k3", "brokerType": 2}, {"key": "k1", "brokerType": 2},
+               {"key": "k2", "brokerType": 2}, {"key": "k4", "brokerType": 2}],
+  "products": [
+    {"id": 10, "name": "P10", "accounts": ["k1", "k4"]},
+    {"id": 11, "name": "P11", "accounts": ["k2", "k1"]},
+    {"id": 12, "name": "P12", "accounts": ["k3"]}],
+  "productGroups": [
+    {"name": "Fund", "accounts": ["k1", "k2"], "products": [10, 11]},
+    {"name": "Other", "accounts": ["k3"], "products": [12]},
+    {"name": "Fund", "accounts": ["k3"], "products": [12]}],
+  "accountGroups": [
+    {"brokerType": 2, "name": "Desk", "accounts": ["k3", "k1", "k2"]},
+    {"brokerType": 1, "name": "Desk", "accounts": ["k4"]}]
+})";
+
+TEST_F(AccountGroupSelectorTest, AccountGroupReportsItsAccountsInKeyOrderSkippingUnknownKeys)
+{
+    tradehost::Profile profile = loadProfile(kAccountsOfGroups);
+    // A key the user configuration cannot resolve is left out.
+    profile.accountGroups[2][0].m_accounts.insert("k0-gone", true);
+    tradehost::ProfileLoader::install(profile);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+
+    choose(selector, "Desk");
+
+    const Report report = lastReport(groups, accounts);
+    EXPECT_EQ(report.brokerType, 2);
+    EXPECT_EQ(report.name, "Desk");
+    EXPECT_THAT(report.keys, ElementsAre("k1", "k2", "k3"));
+    EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getAccountData(k0-gone)"));
+}
+
+TEST_F(AccountGroupSelectorTest, ProductGroupReportsItsAccountsOncePerProduct)
+{
+    tradehost::Profile profile = loadProfile(kAccountsOfGroups);
+    // An unknown product of the group is skipped.
+    profile.productGroups[0].m_products.insert(99, true);
+    tradehost::ProfileLoader::install(profile);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+
+    choose(selector, "Fund");
+
+    const Report report = lastReport(groups, accounts);
+    EXPECT_EQ(report.brokerType, -1);
+    EXPECT_EQ(report.name, "Fund");
+    // k1 holds both products of the first "Fund"; k4 is not in that group;
+    // the second "Fund" adds k3. Products come in the group's own order, so
+    // only the multiset and the two groups' order are fixed.
+    ASSERT_EQ(report.keys.size(), 4u);
+    EXPECT_EQ(report.keys.back(), "k3");
+    std::vector<std::string> first(report.keys.begin(), report.keys.end() - 1);
+    std::sort(first.begin(), first.end());
+    EXPECT_THAT(first, ElementsAre("k1", "k1", "k2"));
+    EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getProductByID(99)"));
+}
+
+TEST_F(AccountGroupSelectorTest, ResetChoosesAllAccountsThroughTheDropDown)
+{
+    installProfile(kAccountsOfGroups);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    choose(selector, "Desk");
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+
+    selector.reset();
+
+    EXPECT_EQ(selector.comboButton()->currentItem(), 0);
+    ASSERT_EQ(groups.count(), 1);
+    const Report report = lastReport(groups, accounts);
+    EXPECT_EQ(report.brokerType, -2);
+    EXPECT_EQ(report.name, kAll);
+    EXPECT_TRUE(report.keys.empty());
+
+    // Already on entry 0: the drop-down does not report, so neither does the selector.
+    selector.reset();
+    EXPECT_EQ(groups.count(), 1);
+    EXPECT_EQ(accounts.count(), 1);
+}
+
+TEST_F(AccountGroupSelectorTest, EventFiveWithoutThirdArgumentIsConsumedBeforeTheBase)
+{
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    VQ::CBaseWidget plain(QString(), false, nullptr);
+    VQ::CBaseWidget& asBase = selector;
+    tradehost::HostCallRecord& record = tradehost::HostCallRecord::instance();
+
+    record.clear();
+    EXPECT_TRUE(asBase.handleEvent(5, 1, 0, "t", nullptr));
+    EXPECT_TRUE(record.questions().isEmpty()) << record.questions().join(' ').toStdString();
+
+    const struct
+    {
+        int type, arg1, arg2;
+    } passed[] = {{5, 1, 2}, {5, 0, -1}, {6, 1, 0}};
+    for (const auto& event : passed) {
+        record.clear();
+        const bool base = plain.handleEvent(event.type, event.arg1, event.arg2, "t", nullptr);
+        record.clear();
+        EXPECT_EQ(asBase.handleEvent(event.type, event.arg1, event.arg2, "t", nullptr), base);
+        EXPECT_EQ(
+            record.questions(),
+            QStringList{
+                QStringLiteral("handleEvent(%1,%2,%3,t)").arg(event.type).arg(event.arg1).arg(event.arg2)});
+    }
+}
+
+TEST_F(AccountGroupSelectorTest, DropDownFillsTheSelector)
+{
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    EXPECT_EQ(selector.comboButton()->parent(), &selector);
+    EXPECT_EQ(selector.comboButton()->geometry(), QRect(QPoint(0, 0), selector.size()));
+
+    selector.show();
+    selector.resize(310, 28);
+    EXPECT_EQ(selector.comboButton()->geometry(), QRect(0, 0, 310, 28));
+    selector.resize(120, 40);
+    EXPECT_EQ(selector.comboButton()->geometry(), QRect(0, 0, 120, 40));
+}
+
+TEST(AccountGroupSelectorMetaObject, HasExactlyTheTwoSignalsInOrderAndNoSlots)
+{
+    const QMetaObject& meta = ZR::CAccountGroupSelector::staticMetaObject;
+    EXPECT_EQ(meta.superClass(), &VQ::CBaseWidget::staticMetaObject);
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 2);
+    const QMetaMethod first = meta.method(meta.methodOffset());
+    const QMetaMethod second = meta.method(meta.methodOffset() + 1);
+    EXPECT_EQ(first.methodSignature().toStdString(), "sig_selectGroup(int,QString)");
+    EXPECT_EQ(first.methodType(), QMetaMethod::Signal);
+    EXPECT_EQ(second.methodSignature(),
+              QMetaObject::normalizedSignature(
+                  "sig_selectAccounts(std::list<boost::shared_ptr<nnservice::CAccountInfo>>)"));
+    EXPECT_EQ(second.methodType(), QMetaMethod::Signal);
+
+    // Once a selector exists the account list can be recorded and queued.
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    EXPECT_NE(second.parameterType(0), static_cast<int>(QMetaType::UnknownType));
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+#include "selectors/CProductInputSelectDataModel.h"
+#include "selectors/CProductInputSelectWidget.h"
+
+#include "host/CAutoKeyboardLineEdit.h"
+#include "host/standin/HostCallRecord.h"
+#include "host/standin/ProfileLoader.h"
+#include "tests/selectors/QtPrinters.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QVariantList>
+
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ProductPtr = boost::shared_ptr<nnservice::CProduct>;
+using Products = QVector<ProductPtr>;
+
+namespace {
+
+const QString kAll = QStringLiteral("全部产品");
+
+// Five accounts; Alpha (5) and Beta (7) share k2; Beta lists k3 twice.
+const char* const kProfile = R"({
+  "accounts": [{"key": "k1"}, {"key": "k2"}, {"key": "k3"}, {"key": "k4"}, {"key": "k5"}],
+  "products": [
+    {"id": 5, "name": "Alpha", "accounts": ["k1", "k2"]},
+    {"id": 7, "name": "Beta", "accounts": ["k3", "k2", "k3"]},
+    {"id": 9, "name": "Gamma", "accounts": ["k4"]}]
+})";
+
+ProductPtr makeProduct(int id, const std::string& name,
+                       std::vector<boost::shared_ptr<nnservice::CAccountInfo>> infos = {})
+{
+    ProductPtr product(new nnservice::CProduct);
+    product->m_nProductId = id;
+    product->m_strName = name;
+    product->m_accountInfos = std::move(infos);
+    return product;
+}
+
+boost::shared_ptr<nnservice::CAccountInfo> infoWithKey(const std::string& key)
+{
+    boost::shared_ptr<nnservice::CAccountInfo> info(new nnservice::CAccountInfo);
+    info->m_strKey = key;
+    return info;
+}
+
+std::vector<int> idsOf(const Products& products)
+{
+    std::vector<int> ids;
+    for (const ProductPtr& product : products) {
+        ids.push_back(product ? product->m_nProductId : -100);
+    }
+    return ids;
+}
+
+template <class Accounts> std::vector<std::string> keysOf(const Accounts& accounts)
+{
+    std::vector<std::string> keys;
+    for (const auto& account : accounts) {
+        keys.push_back(account->getKey());
+    }
+    return keys;
+}
+
+class ProductInputSelectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tradehost::ProfileLoader::resetStandIn();
+        QString error;
+        ASSERT_TRUE(tradehost::ProfileLoader::fromJson(kProfile, m_profile, &error)) << error.toStdString();
+        tradehost::ProfileLoader::install(m_profile);
+        alpha = m_profile.products.at(0);
+        beta = m_profile.products.at(1);
+        gamma = m_profile.products.at(2);
+    }
+    void TearDown() override { tradehost::ProfileLoader::resetStandIn(); }
+
+    QStringList texts() const { return widget.dataModel()->displayTexts(); }
+    VQ::CAutoKeyboardLineEdit* edit() const { return widget.getAutoKeyboardLineEdit(); }
+
+    tradehost::Profile m_profile;
+    ProductPtr alpha, beta, gamma;
+    ZR::CProductInputSelectWidget widget{3, nullptr};
+};
+
+TEST_F(ProductInputSelectTest, ConstructionSetsUpTheEdit)
+{
+    EXPECT_EQ(widget.objectName(), "CProductInputSelectWidget");
+    EXPECT_EQ(widget.tradeType(), nnservice::TRADER_TYPE_STOCK);
+    EXPECT_EQ(widget.minimumSizeHint(), QSize(200, 24));
+    ASSERT_NE(edit(), nullptr);
+    EXPECT_EQ(edit()->parent(), &widget);
+    EXPECT_EQ(edit()->editType(), 3);
+    EXPECT_TRUE(edit()->isPullBtnShow());
+    EXPECT_FALSE(edit()->isNeedCustom());
+    EXPECT_FALSE(edit()->isAutoToUpper());
+    EXPECT_TRUE(texts().isEmpty()) << "empty until the first refreshData";
+
+    widget.setEditAndArrowSeparation(true);
+    widget.setItemToolTipShow(true);
+    EXPECT_TRUE(edit()->isEditAndArrowSeparation());
+    EXPECT_TRUE(edit()->isItemToolTipShow());
+    widget.setEditAndArrowSeparation(false);
+    widget.setItemToolTipShow(false);
+    EXPECT_FALSE(edit()->isEditAndArrowSeparation());
+    EXPECT_FALSE(edit()->isItemToolTipShow());
+}
+
+TEST_F(ProductInputSelectTest, RefreshKeepsTheChosenProduct)
+{
+    widget.setProducts({alpha, beta});
+    widget.refreshData();
+    ASSERT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta"}));
+    EXPECT_EQ(widget.currentIndex(), 0);
+    EXPECT_EQ(edit()->getInput(), kAll);
+
+    widget.setCurrentProduct(7);
+    ASSERT_EQ(widget.currentIndex(), 2);
+    EXPECT_EQ(edit()->getInput(), "Beta");
+    widget.refreshData();
+    EXPECT_EQ(widget.currentIndex(), 2);
+    EXPECT_EQ(edit()->getInput(), "Beta");
+
+    // The choice follows the product when it moves ...
+    widget.setProducts({beta, gamma, alpha});
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{kAll, "Beta", "Gamma", "Alpha"}));
+    EXPECT_EQ(widget.currentIndex(), 1);
+
+    // ... needs both identifier and name to match ...
+    widget.setProducts({gamma, makeProduct(7, "Beta renamed")});
+    widget.refreshData();
+    EXPECT_EQ(widget.currentIndex(), 0);
+
+    // ... and falls back to the first entry when the product is gone.
+    widget.setCurrentProduct(9);
+    widget.setProducts({alpha});
+    widget.refreshData();
+    EXPECT_EQ(widget.currentIndex(), 0);
+    EXPECT_EQ(edit()->getInput(), kAll);
+}
+
+TEST_F(ProductInputSelectTest, RefreshMatchesNonAsciiNames)
+{
+    const ProductPtr fund = makeProduct(12, "稳健一号");
+    widget.setProducts({alpha, fund});
+    widget.refreshData();
+    widget.setCurrentProduct(12);
+    widget.refreshData();
+    EXPECT_EQ(widget.currentIndex(), 2);
+    EXPECT_EQ(edit()->getInput(), QStringLiteral("稳健一号"));
+}
+
+TEST_F(ProductInputSelectTest, NullAndNegativeProductsNeverAppear)
+{
+    widget.setProducts({ProductPtr(), alpha, makeProduct(-1, "Negative"), beta, ProductPtr()});
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta"}));
+    EXPECT_EQ(idsOf(widget.getProducts()), (std::vector<int>{5, 7}));
+}
+
+TEST_F(ProductInputSelectTest, WithoutTheAllEntryPositionsStartAtZero)
+{
+    widget.setTradeType(nnservice::TRADER_TYPE_FUTURE, false);
+    EXPECT_EQ(widget.tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    widget.setProducts({alpha, beta});
+    EXPECT_TRUE(texts().isEmpty()) << "setTradeType and setProducts do not rebuild";
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(idsOf(widget.getProducts()), (std::vector<int>{5}));
+
+    widget.setCurrentProduct(7);
+    EXPECT_EQ(widget.currentIndex(), 1);
+    EXPECT_EQ(edit()->getInput(), "Beta");
+}
+
+TEST_F(ProductInputSelectTest, ResetProductsTakesTheUsersProducts)
+{
+    widget.resetProducts();
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta", "Gamma"}));
+    EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getAllProducts"));
+}
+
+TEST_F(ProductInputSelectTest, ProductsOfTheChosenEntry)
+{
+    const ProductPtr unknown = makeProduct(42, "Unknown", {infoWithKey("k1")});
+    widget.setProducts({alpha, beta, unknown});
+    widget.refreshData();
+    tradehost::HostCallRecord& record = tradehost::HostCallRecord::instance();
+
+    // The all entry: the widget's own products, without asking the host.
+    record.clear();
+    const Products all = widget.getProducts();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all.at(0), alpha);
+    EXPECT_EQ(all.at(2), unknown);
+    EXPECT_TRUE(record.questions().filter("getProductByID").isEmpty());
+    EXPECT_TRUE(widget.containsProduct(42));
+
+    // One product: as the host returns it.
+    widget.setCurrentProduct(7);
+    record.clear();
+    const Products one = widget.getProducts();
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.at(0), beta);
+    EXPECT_EQ(record.questions(), (QStringList{"getUserConfig", "getProductByID(7)"}));
+    EXPECT_TRUE(widget.containsProduct(7));
+    EXPECT_FALSE(widget.containsProduct(5));
+
+    // A product the host does not know: one null element, skipped by the rest.
+    widget.setCurrentIndex(3);
+    const Products none = widget.getProducts();
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none.at(0), nullptr);
+    EXPECT_FALSE(widget.containsProduct(42));
+    EXPECT_TRUE(widget.getAccounts(0).isEmpty());
+    EXPECT_TRUE(widget.getAccountInfos().empty());
+
+    // No entry chosen.
+    edit()->clear();
+    ASSERT_EQ(widget.currentIndex(), -1);
+    EXPECT_TRUE(widget.getProducts().isEmpty());
+    EXPECT_FALSE(widget.containsProduct(5));
+    EXPECT_TRUE(widget.getAccounts(0).isEmpty());
+    EXPECT_TRUE(widget.getAccountInfos().empty());
+}
+
+TEST_F(ProductInputSelectTest, OutOfRangeIndexGivesNothing)
+{
+    widget.setProducts({alpha});
+    widget.refreshData();
+    widget.setCurrentIndex(5);
+    EXPECT_TRUE(widget.getProducts().isEmpty());
+    EXPECT_TRUE(widget.getAccounts(1).isEmpty());
+}
+
+TEST_F(ProductInputSelectTest, AccountsOfTheChosenProducts)
+{
+    // Beta lists k3 twice; an account the host cannot resolve is left out.
+    beta->m_accountInfos.push_back(infoWithKey("k-gone"));
+    beta->m_accountInfos.push_back(boost::shared_ptr<nnservice::CAccountInfo>());
+    widget.setProducts({alpha, beta});
+    widget.refreshData();
+
+    // All products: k2 is listed by both, so it comes once per product;
+    // within one product a repeated key counts once.
+    EXPECT_THAT(keysOf(widget.getAccounts(0)), ElementsAre("k1", "k2", "k3", "k2"));
+    EXPECT_THAT(keysOf(widget.getAccounts(2)), ElementsAre("k1", "k2", "k3", "k2"));
+    EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getAccountData(k-gone)"));
+    // The descriptions are taken as listed, nothing merged (null skipped).
+    EXPECT_THAT(keysOf(widget.getAccountInfos()), ElementsAre("k1", "k2", "k3", "k2", "k3", "k-gone"));
+
+    widget.setCurrentProduct(7);
+    EXPECT_THAT(keysOf(widget.getAccounts(0)), ElementsAre("k3", "k2"));
+    EXPECT_THAT(keysOf(widget.getAccounts(1)), ElementsAre("k3", "k2"));
+}
+
+TEST_F(ProductInputSelectTest, UnknownProductIdChangesNothing)
+{
+    widget.setProducts({alpha, beta});
+    widget.refreshData();
+    widget.setCurrentProduct(5);
+    widget.setCurrentProduct(1234);
+    EXPECT_EQ(widget.currentIndex(), 1);
+    EXPECT_EQ(edit()->getInput(), "Alpha");
+}
+
+TEST_F(ProductInputSelectTest, RefreshWithoutAChosenEntryLeavesTheList)
+{
+    widget.setProducts({alpha, beta});
+    widget.refreshData();
+    edit()->clear();
+    ASSERT_EQ(widget.currentIndex(), -1);
+
+    widget.setProducts({gamma});
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta"}));
+    EXPECT_EQ(widget.currentIndex(), -1);
+}
+
+TEST_F(ProductInputSelectTest, ChosenByTheUserThroughTheEdit)
+{
+    widget.setProducts({alpha, beta, gamma});
+    widget.refreshData();
+    widget.show();
+    QLineEdit* line = edit()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+
+    line->clear();
+    QTest::keyClicks(line, "bet");
+    EXPECT_EQ(edit()->visibleEntries(), QList<int>{2});
+    QTest::keyClick(line, Qt::Key_Return);
+
+    EXPECT_EQ(widget.currentIndex(), 2);
+    EXPECT_EQ(edit()->getInput(), "Beta");
+    EXPECT_EQ(idsOf(widget.getProducts()), (std::vector<int>{7}));
+    EXPECT_THAT(keysOf(widget.getAccounts(0)), ElementsAre("k3", "k2"));
+}
+
+TEST_F(ProductInputSelectTest, ChosenByTheUserFromTheOpenedList)
+{
+    widget.setProducts({alpha, beta, gamma});
+    widget.refreshData();
+    widget.show();
+    QToolButton* pull = edit()->findChild<QToolButton*>();
+    QListView* list = edit()->findChild<QListView*>();
+    ASSERT_NE(pull, nullptr);
+    ASSERT_NE(list, nullptr);
+
+    QTest::mouseClick(pull, Qt::LeftButton);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->model()->rowCount(), 4);
+    const QRect gammaRow = list->visualRect(list->model()->index(3, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, gammaRow.center());
+
+    EXPECT_EQ(widget.currentIndex(), 3);
+    EXPECT_EQ(edit()->getInput(), "Gamma");
+    EXPECT_TRUE(widget.containsProduct(9));
+    EXPECT_THAT(keysOf(widget.getAccounts(1)), ElementsAre("k4"));
+}
+
+TEST(ProductInputSelectDataModel, IndexesTextsWithTheLaterOfEqualTextsWinning)
+{
+    ZR::CProductInputSelectDataModel model;
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(model.indexOfText("x"), -1);
+
+    model.reset({"x", "y", "x"}, {QVariantList{1, "x"}, QVariantList{2, "y"}, QVariantList{3, "x"}});
+    EXPECT_EQ(model.count(), 3);
+    EXPECT_EQ(model.searchTexts(), (QStringList{"x", "y", "x"}));
+    EXPECT_EQ(model.displayTexts(), model.searchTexts());
+    EXPECT_EQ(model.indexOfText("x"), 2);
+    EXPECT_EQ(model.indexOfText("y"), 1);
+    EXPECT_EQ(model.indexOfText("X"), -1);
+    EXPECT_EQ(model.textAt(1), "y");
+    EXPECT_EQ(model.itemAt(2).toList(), (QVariantList{3, "x"}));
+    for (int out : {-1, -2, 3}) {
+        EXPECT_TRUE(model.textAt(out).isNull()) << out;
+        EXPECT_FALSE(model.itemAt(out).isValid()) << out;
+    }
+    EXPECT_EQ(model.getTestDataSize(), 3);
+
+    model.clear();
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_TRUE(model.displayTexts().isEmpty());
+    EXPECT_EQ(model.indexOfText("y"), -1);
+}
+
+// The widget owns its model; the edit goes first, so nothing reads a freed
+// model and nothing leaks (run under valgrind or a sanitizer to see it).
+TEST(ProductInputSelectLifetime, DestroyedWithItsParentWhileTheListIsOpen)
+{
+    tradehost::ProfileLoader::resetStandIn();
+    auto* parent = new QWidget;
+    auto* widget = new ZR::CProductInputSelectWidget(0, parent);
+    QPointer<VQ::CAutoKeyboardLineEdit> edit = widget->getAutoKeyboardLineEdit();
+    widget->setProducts({makeProduct(1, "One"), makeProduct(2, "Two")});
+    widget->refreshData();
+    parent->show();
+    edit->showPopup();
+
+    delete parent;
+    EXPECT_TRUE(edit.isNull());
+}
+
+} // namespace
