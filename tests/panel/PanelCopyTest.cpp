@@ -93,8 +93,8 @@ TEST_F(PanelCopy, CopyTakesTypeAndNumberAndGetsTheMatchingLoggedInAccountsInOrde
     tradehost::ProfileLoader::install(profile);
 
     m_source.setTradeType(nnservice::TRADER_TYPE_FUTURE);
-    RecordingPanel copy(QStringLiteral("pst"), 43);
-    const QString copyTitle = copy.windowTitle();
+    // "itm" has its own caption under 0x2, so a retitle would show.
+    RecordingPanel copy(QStringLiteral("itm"), 43, nullptr, 0x7fd4dfff);
     m_source.setCopyDelegate(&m_delegate);
     EXPECT_CALL(m_delegate, createCopy(9, _, 0x3ff3ffff)).WillOnce(Return(&copy));
     clearCalls();
@@ -102,7 +102,7 @@ TEST_F(PanelCopy, CopyTakesTypeAndNumberAndGetsTheMatchingLoggedInAccountsInOrde
     ASSERT_EQ(m_source.getCopy(9), &copy);
     EXPECT_EQ(copy.tradeType(), nnservice::TRADER_TYPE_FUTURE);
     EXPECT_EQ(copy.widgetNo(), 9);
-    EXPECT_EQ(copy.windowTitle(), copyTitle); // not retitled
+    EXPECT_EQ(copy.windowTitle(), QStringLiteral("股票列表")); // not retitled
     EXPECT_EQ(copy.m_requested, (std::vector<std::string>{"f1", "f3"}));
     EXPECT_TRUE(m_source.m_requested.empty());
 

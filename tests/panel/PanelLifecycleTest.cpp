@@ -188,6 +188,23 @@ TEST_F(PanelTest, RandomLifecycleMatchesModel)
     EXPECT_GT(expectedReleases, 100); // the sequence did exercise releases
 }
 
+TEST_F(PanelTest, ReleasedPanelStaysHiddenWhenDockedAgain)
+{
+    QWidget dock;
+    BarePanel panel(QStringLiteral("pst"), 42, &dock);
+    dock.show();
+    ASSERT_TRUE(panel.isVisible());
+
+    panel.release();
+    EXPECT_EQ(panel.parentWidget(), nullptr);
+    EXPECT_FALSE(panel.isVisible());
+    // Hidden on purpose: showing a dock it is put back into does not show it.
+    dock.hide();
+    panel.setParent(&dock);
+    dock.show();
+    EXPECT_FALSE(panel.isVisible());
+}
+
 TEST_F(PanelTest, TemporaryFlagIsOnlyAMark)
 {
     BarePanel panel;
