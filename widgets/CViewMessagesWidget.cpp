@@ -33,9 +33,9 @@ CViewMessagesWidget::CViewMessagesWidget(int buttonType, QWidget* parent)
     // Width first, then height: kept out of the call's arguments so the
     // order of the two questions does not depend on the compiler.
     const VQ::CUiResource* resources = CSingletonT<VQ::CUiResource>::instance();
-    const int width = resources->getSize(QStringLiteral("zr_siz_view_messages_width"));
-    const int height = resources->getSize(QStringLiteral("zr_siz_view_messages_height"));
-    resize(width, height);
+    const int buttonWidth = resources->getSize(QStringLiteral("zr_siz_view_messages_width"));
+    const int buttonHeight = resources->getSize(QStringLiteral("zr_siz_view_messages_height"));
+    resize(buttonWidth, buttonHeight);
 }
 
 CViewMessagesWidget::~CViewMessagesWidget() = default;
