@@ -6,7 +6,8 @@ namespace ZR {
 
 // What a periodic refresh (ITradeDockableWidget::onTimer) should update.
 // The library itself only ever passes the empty set.
-enum ETimerUpdateFlag : int {
+enum ETimerUpdateFlag : int
+{
     TUF_NONE = 0,
     TUF_QUOTE = 0x1,   // market data
     TUF_TRADE = 0x2,   // orders, deals, positions

@@ -16,7 +16,8 @@ class TRADEPANELS_EXPORT ICopyDelegate
 {
 public:
     // A new panel of the same kind, or null when it cannot be built.
-    virtual ITradeDockableWidget* createCopy(int widgetNumber, const VQ::CLayoutPage& page, int tradeTypeMask) = 0;
+    virtual ITradeDockableWidget* createCopy(int widgetNumber, const VQ::CLayoutPage& page,
+                                             int tradeTypeMask) = 0;
 
     virtual ~ICopyDelegate();
 };
