@@ -137,6 +137,12 @@ struct ListCase
     std::vector<std::string> expected;
 };
 
+// Names the case in failure messages (and keeps GoogleTest from printing raw bytes).
+void PrintTo(const ListCase& listCase, std::ostream* os)
+{
+    *os << listCase.label;
+}
+
 class AccountGroupSelectorListTest : public AccountGroupSelectorTest,
                                      public ::testing::WithParamInterface<ListCase>
 {};
