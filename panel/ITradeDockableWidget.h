@@ -96,6 +96,8 @@ public:
     static bool getDockWidgetInfo(const QString& id, CDockWidgetInfo& info);
     static CDockWidgetInfo getDockWidgetInfo(const QString& id);
     static bool isCopiable(const QString& id);
+    // Keeps the host base's per-panel isCopiable() visible next to the catalogue query.
+    using VQ::IDockableWidget::isCopiable;
     static bool allowInTradeType(const QString& id, nnservice::EKoTraderType type);
     static bool hasAuthTradeType(const QString& id, nnservice::EKoTraderType type);
 
