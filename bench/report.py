@@ -61,8 +61,11 @@ def load(path):
         data = json.load(f)
     runs = {}
     order = []
-    has_median = any(b.get("aggregate_name") == "median" for b in data["benchmarks"])
-    for b in data["benchmarks"]:
+    benchmarks = data["benchmarks"]
+    has_median = any(b.get("aggregate_name") == "median" for b in benchmarks)
+    # Repetitions may run interleaved in random order; list in registration order.
+    benchmarks = sorted(benchmarks, key=lambda b: (b.get("family_index", 0), b.get("per_family_instance_index", 0)))
+    for b in benchmarks:
         if has_median and b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         if has_median and b.get("run_type") == "iteration" and b.get("repetitions", 1) > 1:
