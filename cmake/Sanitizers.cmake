@@ -1,0 +1,42 @@
+# Sanitizer and fuzzing builds.
+#
+# TRADEPANELS_SANITIZE: a ;-list of -fsanitize= values applied to every
+# target of the build (library, stand-in host, program, tests), e.g.
+# "address;undefined" or "thread". Any report aborts the process, so a
+# finding fails the test that produced it instead of scrolling past.
+#
+# TRADEPANELS_BUILD_FUZZ: builds the libFuzzer targets in fuzz/ (clang only).
+# The project's code is then compiled with coverage instrumentation
+# (fuzzer-no-link) so that the fuzzer is guided by the library's branches,
+# not only by the target's own.
+set(TRADEPANELS_SANITIZE "" CACHE STRING "Sanitizers for every target (e.g. address;undefined, or thread)")
+option(TRADEPANELS_BUILD_FUZZ "Build the libFuzzer targets (clang++)" OFF)
+
+if(TRADEPANELS_SANITIZE)
+    list(JOIN TRADEPANELS_SANITIZE "," _tradepanels_sanitize)
+    add_compile_options(-fsanitize=${_tradepanels_sanitize} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${_tradepanels_sanitize})
+    if("thread" IN_LIST TRADEPANELS_SANITIZE)
+        # Keeps the TSan build fast enough for the concurrency tests.
+        add_compile_options(-O1)
+    endif()
+    unset(_tradepanels_sanitize)
+
+    # Every test and the test discovery at build time run with these
+    # options, whoever starts them (ctest, the build, a developer's shell
+    # through ctest). Full stacks for leaks, so that the suppressions can
+    # tell Qt's own leaks from the project's.
+    set(TRADEPANELS_SANITIZER_ENV
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/hardening/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0"
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+    set(CMAKE_CROSSCOMPILING_EMULATOR env ${TRADEPANELS_SANITIZER_ENV})
+endif()
+
+if(TRADEPANELS_BUILD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TRADEPANELS_BUILD_FUZZ needs clang++ (libFuzzer)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

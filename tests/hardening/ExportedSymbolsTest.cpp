@@ -1,0 +1,201 @@
+// The dynamic symbols of the two shared libraries, as nm lists them: what a
+// host links against must be exported, and nothing private or belonging to
+// the other library may be.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// Demangled names of the defined dynamic symbols ("vtable for X" included).
+QSet<QString> exportedSymbols(const QString& library)
+{
+    QProcess nm;
+    nm.start(QStringLiteral(TRADEPANELS_NM), {"-D", "--defined-only", "-C", library});
+    EXPECT_TRUE(nm.waitForFinished(60000));
+    EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QSet<QString> names;
+    for (const QString& line :
+         QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        // "0000000000012340 T ZR::getTitle(QString const&, ...)"
+        const int type = line.indexOf(' ');
+        if (type < 0 || line.size() < type + 3)
+            continue;
+        names.insert(line.mid(type + 3));
+    }
+    EXPECT_FALSE(names.isEmpty()) << library.toStdString();
+    return names;
+}
+
+// The entity a symbol defines: its name up to the parameter list, with
+// template arguments and any return type taken off, so that
+// "QList<VQ::X>::append(...)" is a QList symbol and "void ZR::f<int>()" a
+// ZR one.
+QString entityOf(const QString& symbol)
+{
+    QString name;
+    int depth = 0;
+    for (const QChar c : symbol) {
+        if (depth == 0 && c == '(')
+            break;
+        if (c == '<')
+            ++depth;
+        else if (c == '>' && depth > 0)
+            --depth;
+        else if (depth == 0)
+            name += c;
+    }
+    for (const char* prefix : {"vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ",
+                               "guard variable for ", "non-virtual thunk to ", "virtual thunk to "}) {
+        if (name.startsWith(QLatin1String(prefix)))
+            name = name.mid(int(qstrlen(prefix)));
+    }
+    const int space = name.lastIndexOf(' ');
+    return space < 0 ? name : name.mid(space + 1);
+}
+
+QStringList matching(const QSet<QString>& symbols, const QRegularExpression& pattern)
+{
+    QStringList found;
+    for (const QString& symbol : symbols) {
+        if (pattern.match(entityOf(symbol)).hasMatch() ||
+            symbol.contains(QLatin1String("(anonymous namespace)")))
+            found << symbol;
+    }
+    found.sort();
+    return found;
+}
+
+// The exported settings page identifiers, read from their header.
+QStringList settingPageIds()
+{
+    QFile header(QStringLiteral(TRADEPANELS_SOURCE_DIR "/settings/SettingPageIds.h"));
+    EXPECT_TRUE(header.open(QIODevice::ReadOnly));
+    QStringList ids;
+    const QRegularExpression declaration(QStringLiteral(R"(TRADEPANELS_EXPORT\s+const\s+int\s+(\w+)\s*;)"));
+    for (auto it = declaration.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();)
+        ids << "ZR::" + it.next().captured(1);
+    return ids;
+}
+
+TEST(ExportedSymbols, TradepanelsExportsItsWholeInterface)
+{
+    const QSet<QString> symbols = exportedSymbols(QStringLiteral(TRADEPANELS_LIBRARY_PATH));
+    QStringList required = {
+        "ZR::CDockWidgetInfo::CDockWidgetInfo()",
+        "ZR::CDockWidgetInfo::CDockWidgetInfo(bool, QString, QFlags<nnservice::EKoTraderType>)",
+        "ZR::CDockWidgetInfo::CDockWidgetInfo(ZR::CDockWidgetInfo const&)",
+        "ZR::CDockWidgetInfo::operator=(ZR::CDockWidgetInfo const&)",
+        "ZR::CDockWidgetInfo::~CDockWidgetInfo()",
+        "vtable for ZR::CDockWidgetInfo",
+        "typeinfo for ZR::CDockWidgetInfo",
+        "ZR::getTitle(QString const&, nnservice::EKoTraderType)",
+        "ZR::getOptPanelName(nnservice::EKoTraderType)",
+        // The panel base: statics, catalogue queries, lifecycle and hooks.
+        "ZR::ITradeDockableWidget::s_aliveWidgets",
+        "ZR::ITradeDockableWidget::s_dockWidgetInfo",
+        "ZR::ITradeDockableWidget::getDockWidgetInfo(QString const&)",
+        "ZR::ITradeDockableWidget::getDockWidgetInfo(QString const&, ZR::CDockWidgetInfo&)",
+        "ZR::ITradeDockableWidget::isCopiable(QString const&)",
+        "ZR::ITradeDockableWidget::allowInTradeType(QString const&, nnservice::EKoTraderType)",
+        "ZR::ITradeDockableWidget::hasAuthTradeType(QString const&, nnservice::EKoTraderType)",
+        "ZR::ITradeDockableWidget::ITradeDockableWidget(QString, int, ZR::CDockWidgetInfo const&, QWidget*)",
+        "ZR::ITradeDockableWidget::~ITradeDockableWidget()",
+        "vtable for ZR::ITradeDockableWidget",
+        "typeinfo for ZR::ITradeDockableWidget",
+        "ZR::ITradeDockableWidget::staticMetaObject",
+        "ZR::ITradeDockableWidget::onActive()",
+        "ZR::ITradeDockableWidget::acquire()",
+        "ZR::ITradeDockableWidget::release()",
+        "ZR::ITradeDockableWidget::getCopy(int)",
+        "ZR::ITradeDockableWidget::widgetID() const",
+        "ZR::ITradeDockableWidget::getTradeType() const",
+        "ZR::ITradeDockableWidget::requestAccount(nnservice::CAccountInfo const&)",
+        "ZR::ITradeDockableWidget::loadAccountGroupSettings()",
+        "ZR::ITradeDockableWidget::refreshAccounts()",
+        "ZR::ITradeDockableWidget::clear()",
+        "ZR::ITradeDockableWidget::onTimer(QFlags<ZR::ETimerUpdateFlag>)",
+        "ZR::ITradeDockableWidget::prepareActive()",
+        "ZR::ITradeDockableWidget::setTradeType(nnservice::EKoTraderType)",
+        "ZR::ITradeDockableWidget::adjustTableWidth()",
+        "ZR::ITradeDockableWidget::moneyUnitChange()",
+        "ZR::ITradeDockableWidget::emptyStringChange()",
+        "ZR::ITradeDockableWidget::showRunningStatus(nnservice::EKoTraderType)",
+        "ZR::ITradeDockableWidget::tradeVolumeSettingModify(int, int)",
+        "ZR::ITradeDockableWidget::ignoreCurAccouunts()",
+        "ZR::ITradeDockableWidget::ignoreAccount(std::__cxx11::basic_string<char, std::char_traits<char>, "
+        "std::allocator<char> > const&)",
+        "ZR::ITradeDockableWidget::getDefaultSize()",
+        "ZR::ITradeDockableWidget::setUIType(int)",
+        "ZR::ITradeDockableWidget::tradeType() const",
+        "ZR::ITradeDockableWidget::resetWindowTitle(QString const&)",
+        "ZR::ITradeDockableWidget::isAcquired() const",
+        "ZR::ITradeDockableWidget::pendRelease()",
+        "ZR::ITradeDockableWidget::testDoPendRelease()",
+        "ZR::ITradeDockableWidget::deliverRelease()",
+        "ZR::ITradeDockableWidget::setTemporary(bool)",
+        "ZR::ITradeDockableWidget::isTemporary() const",
+        "ZR::ITradeDockableWidget::iAmAlive() const",
+        "ZR::ITradeDockableWidget::setCopyDelegate(ZR::ICopyDelegate*)",
+        "ZR::ITradeDockableWidget::needRequestAccount(std::__cxx11::basic_string<char, "
+        "std::char_traits<char>, "
+        "std::allocator<char> >) const",
+        "ZR::ITradeDockableWidget::allowedInTradeType(nnservice::EKoTraderType) const",
+        "ZR::ITradeDockableWidget::hasAuthTradeType() const",
+        "ZR::ITradeDockableWidget::sig_showSettingPage(int)",
+        "ZR::ITradeDockableWidget::sig_showSettingPageWithParam(int, QString)",
+        "ZR::ITradeDockableWidget::sig_showSettingPageWithSubPage(int, int, QString)",
+        // The widgets and the filter.
+        "ZR::CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType, QWidget*)",
+        "ZR::CAccountGroupSelector::~CAccountGroupSelector()",
+        "vtable for ZR::CAccountGroupSelector",
+        "ZR::CAccountGroupSelector::staticMetaObject",
+        "ZR::CProductInputSelectWidget::CProductInputSelectWidget(int, QWidget*)",
+        "ZR::CProductInputSelectWidget::~CProductInputSelectWidget()",
+        "vtable for ZR::CProductInputSelectWidget",
+        "ZR::CProductInputSelectWidget::staticMetaObject",
+        "ZR::CViewMessagesWidget::CViewMessagesWidget(int, QWidget*)",
+        "ZR::CViewMessagesWidget::~CViewMessagesWidget()",
+        "ZR::CViewMessagesWidget::setMessageNum(int)",
+        "vtable for ZR::CViewMessagesWidget",
+        "ZR::CViewMessagesWidget::staticMetaObject",
+        "ZR::CDataViewFilter::CDataViewFilter()",
+        "ZR::CDataViewFilter::~CDataViewFilter()",
+        "vtable for ZR::CDataViewFilter",
+        "ZR::CDataViewFilter::getDataViewFilters(nnservice::EKoTraderType)",
+    };
+    const QStringList ids = settingPageIds();
+    EXPECT_GT(ids.size(), 100);
+    required += ids;
+
+    QStringList missing;
+    for (const QString& name : required) {
+        if (!symbols.contains(name))
+            missing << name;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "not exported:\n  " << missing.join("\n  ").toStdString();
+}
+
+TEST(ExportedSymbols, TradepanelsExportsNothingPrivateAndNothingOfTheHost)
+{
+    const QStringList leaked =
+        matching(exportedSymbols(QStringLiteral(TRADEPANELS_LIBRARY_PATH)),
+                 QRegularExpression(QStringLiteral(R"(^(ZR::detail::|tradehost::|VQ::|tpcli::))")));
+    EXPECT_TRUE(leaked.isEmpty()) << "exported by libtradepanels:\n  " << leaked.join("\n  ").toStdString();
+}
+
+TEST(ExportedSymbols, TradehostExportsNoPanelBase)
+{
+    const QSet<QString> symbols = exportedSymbols(QStringLiteral(TRADEHOST_LIBRARY_PATH));
+    EXPECT_TRUE(symbols.contains("tradehost::ProfileLoader::install(tradehost::Profile const&)"));
+    const QStringList leaked =
+        matching(symbols, QRegularExpression(QStringLiteral(R"(^ZR::ITradeDockableWidget)")));
+    EXPECT_TRUE(leaked.isEmpty()) << "exported by libtradehost:\n  " << leaked.join("\n  ").toStdString();
+}
+
+} // namespace
