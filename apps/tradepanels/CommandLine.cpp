@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace tpcli {
@@ -18,7 +20,7 @@ const char* const generalDescription =
     "Commands:\n"
     "  query      answer ID<TAB>TRADETYPE lines read from standard input\n"
     "  catalogue  list every panel kind\n"
-    "  demo       browse the catalogue in a window\n"
+    "  demo       open the reference host window with sample panels\n"
     "\n"
     "Options follow the command; 'tradepanels COMMAND --help' lists them.\n"
     "Without --profile the built-in sample user profile answers the host's\n"
@@ -54,10 +56,40 @@ const char* const catalogueDescription =
     "\"allowedTradeTypes\" (integer) and \"caption\".";
 
 const char* const demoDescription =
-    "Opens a window that browses the catalogue: identifier, caption, allowed,\n"
-    "authorized and copiable, under the trade type chosen in the combo box.\n"
-    "With --screenshot the window is rendered offscreen at 1280x800, written\n"
-    "as PNG, and the program exits.";
+    "Opens the reference host: a trading-terminal window whose dock tabs hold\n"
+    "sample panels (accounts, orders, positions and any other catalogue kind)\n"
+    "built on the library, with a trade-type chooser, a panel chooser, panel\n"
+    "copies, settings pages and the unread-message badge.\n"
+    "\n"
+    "--trade-type N starts in trade type N: one trade-type bit (0x1 to\n"
+    "0x40000000) or 0xc5dff, decimal or 0x hexadecimal.\n"
+    "With --screenshot the window is rendered offscreen at 1400x860 with a\n"
+    "representative layout, written as PNG, and the program exits.";
+
+// Decimal or 0x hexadecimal, no sign or spaces; one of the trade types the
+// demo offers.
+bool parseDemoTradeType(const QString& text, int& tradeType)
+{
+    bool ok = false;
+    uint value = 0;
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        const QString digits = text.mid(2);
+        ok = !digits.isEmpty() && digits.size() <= 8 &&
+             std::all_of(digits.begin(), digits.end(), [](QChar c) { return isxdigit(c.toLatin1()) != 0; });
+        value = ok ? digits.toUInt(&ok, 16) : 0;
+    } else {
+        ok = !text.isEmpty() && text.size() <= 10 && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        value = ok ? text.toUInt(&ok, 10) : 0;
+    }
+    const bool singleBit = value != 0 && value <= 0x40000000u && (value & (value - 1)) == 0;
+    if (!ok || !(singleBit || value == 0xc5dffu)) {
+        return false;
+    }
+    tradeType = static_cast<int>(value);
+    return true;
+}
 
 void printUsageError(const QCommandLineParser& parser, const QString& message)
 {
@@ -97,6 +129,9 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Write the window as a PNG image to <file> and exit."),
                                         QStringLiteral("file"));
+    const QCommandLineOption tradeTypeOption(
+        QStringLiteral("trade-type"), QStringLiteral("Start in trade type <n> (decimal or 0x hexadecimal)."),
+        QStringLiteral("n"));
 
     bool known = true;
     if (command == QLatin1String("query")) {
@@ -114,9 +149,10 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
     } else if (command == QLatin1String("demo")) {
         invocation.command = Invocation::Command::Demo;
         parser.setApplicationDescription(QString::fromUtf8(demoDescription));
-        parser.addPositionalArgument(command, QStringLiteral("Browse the panel catalogue."), command);
+        parser.addPositionalArgument(command, QStringLiteral("Open the reference host window."), command);
         parser.addOption(profile);
         parser.addOption(screenshot);
+        parser.addOption(tradeTypeOption);
     } else {
         known = false;
         parser.setApplicationDescription(QString::fromUtf8(generalDescription));
@@ -164,6 +200,13 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
             printUsageError(parser, QStringLiteral("--screenshot needs a file name"));
             return 2;
         }
+    }
+    if (invocation.command == Invocation::Command::Demo && parser.isSet(tradeTypeOption) &&
+        !parseDemoTradeType(parser.value(tradeTypeOption), invocation.tradeType)) {
+        printUsageError(parser, QStringLiteral("--trade-type: '%1' is not a trade type (one bit from 0x1 to "
+                                               "0x40000000, or 0xc5dff)")
+                                    .arg(parser.value(tradeTypeOption)));
+        return 2;
     }
     return -1;
 }

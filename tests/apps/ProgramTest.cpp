@@ -168,6 +168,10 @@ TEST_F(ProgramTest, UsageErrorsGoToStandardErrorWithStatusTwo)
                                       {"catalogue", "--screenshot", "x.png"},
                                       {"query", "--json"},
                                       {"demo", "--profile"},
+                                      {"demo", "--trade-type", "3"},
+                                      {"demo", "--trade-type", "0x"},
+                                      {"demo", "--trade-type", "-1"},
+                                      {"demo", "--trade-type", "0x80000000"},
                                       {"--profile", "p.json", "query"}};
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -256,7 +260,13 @@ TEST_F(ProgramTest, DemoScreenshotWritesAPngOfTheWindow)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
     const QImage image(path);
-    EXPECT_EQ(image.size(), QSize(1280, 800));
+    EXPECT_EQ(image.size(), QSize(1400, 860));
+
+    // Started in another trade type, the 0xc5dff entry included.
+    for (const QString& type : {QStringLiteral("0x2"), QStringLiteral("810495")}) {
+        const ProgramRun typed = runProgram({"demo", "--trade-type", type, "--screenshot", path});
+        EXPECT_EQ(typed.exitCode, 0) << typed.err.toStdString();
+    }
 
     const ProgramRun failed = runProgram({"demo", "--screenshot", m_dir.filePath("no/such/dir/demo.png")});
     EXPECT_EQ(failed.exitCode, 1);

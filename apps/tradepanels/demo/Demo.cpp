@@ -1,7 +1,8 @@
 #include "apps/tradepanels/demo/Demo.h"
 
 #include "apps/tradepanels/ProgramSupport.h"
-#include "apps/tradepanels/demo/CatalogueWindow.h"
+#include "apps/tradepanels/demo/DemoMainWindow.h"
+#include "apps/tradepanels/demo/DemoStyle.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -11,25 +12,28 @@ namespace tpcli {
 namespace {
 
 // A fixed size, so that screenshots of different runs compare.
-constexpr int screenshotWidth = 1280;
-constexpr int screenshotHeight = 800;
+constexpr int screenshotWidth = 1400;
+constexpr int screenshotHeight = 860;
 
 } // namespace
 
 int runDemo(const DemoOptions& options)
 {
-    CatalogueWindow window(options.profileLabel);
+    tpdemo::applyDemoStyle(*qApp);
+    tpdemo::DemoMainWindow window(options.profileLabel, options.tradeType);
+    window.openStartLayout();
+    window.resize(screenshotWidth, screenshotHeight);
     if (options.screenshotPath.isEmpty()) {
-        window.resize(screenshotWidth, screenshotHeight);
         window.show();
         return QApplication::exec();
     }
 
     window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.resize(screenshotWidth, screenshotHeight);
     window.show();
-    // Lets the layouts and the table settle before rendering.
-    QApplication::processEvents();
+    // Lets the layouts, the tables and the badge settle before rendering.
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+    }
     const QPixmap pixmap = window.grab();
     if (!pixmap.save(options.screenshotPath, "PNG")) {
         printError(QStringLiteral("cannot write screenshot %1").arg(options.screenshotPath));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/EKoTraderType.h"
+
 #include <QString>
 
 namespace tpcli {
@@ -8,10 +10,11 @@ struct DemoOptions
 {
     QString profileLabel;   // how the installed profile is named in the window
     QString screenshotPath; // empty: run the window interactively
+    nnservice::EKoTraderType tradeType = nnservice::TRADER_TYPE_STOCK;
 };
 
-// Runs the demo window; needs a QApplication and an installed profile.
-// Returns the exit status.
+// Runs the reference host window; needs a QApplication and an installed
+// profile. Returns the exit status.
 int runDemo(const DemoOptions& options);
 
 } // namespace tpcli

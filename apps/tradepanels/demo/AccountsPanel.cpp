@@ -1,0 +1,108 @@
+#include "apps/tradepanels/demo/AccountsPanel.h"
+
+#include "apps/tradepanels/demo/AccountTable.h"
+#include "host/CComboPushButton.h"
+#include "host/CUserConfig.h"
+#include "host/TradeTypeRights.h"
+#include "selectors/CAccountGroupSelector.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace tpdemo {
+
+AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
+    : DemoPanel(QStringLiteral("act"), widgetId, parent)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* caption = new QLabel(QStringLiteral("账号组"), this);
+    row->addWidget(caption);
+    m_groups = new ZR::CAccountGroupSelector(tradeType(), this);
+    m_groups->setObjectName(QStringLiteral("groupSelector"));
+    m_groups->setMinimumWidth(180);
+    m_groups->setFixedHeight(26);
+    row->addWidget(m_groups);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("summaryLabel"));
+    m_summary->setTextFormat(Qt::PlainText);
+    row->addWidget(m_summary, 1);
+    body()->addLayout(row);
+
+    m_table = accounttable::create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
+                                    QStringLiteral("Broker type"), QStringLiteral("Logged in")},
+                                   this);
+    m_table->horizontalHeader()->resizeSection(0, 130);
+    m_table->horizontalHeader()->resizeSection(1, 80);
+    m_table->horizontalHeader()->resizeSection(2, 100);
+    body()->addWidget(m_table, 1);
+
+    connect(m_groups, &ZR::CAccountGroupSelector::sig_selectGroup, this,
+            [this](int, const QString& name) { m_groupName = name; });
+    connect(m_groups, &ZR::CAccountGroupSelector::sig_selectAccounts, this, &AccountsPanel::showAccounts);
+    m_groups->reload();
+}
+
+AccountsPanel::~AccountsPanel() = default;
+
+void AccountsPanel::setTradeType(nnservice::EKoTraderType type)
+{
+    DemoPanel::setTradeType(type);
+    m_groups->setTradeType(type);
+    m_groups->reload();
+}
+
+bool AccountsPanel::chooseGroup(const QString& caption)
+{
+    VQ::CComboPushButton* combo = m_groups->comboButton();
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) == caption) {
+            combo->setCurrentItem(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject AccountsPanel::state() const
+{
+    return {{QStringLiteral("group"), m_groups->comboButton()->currentText()}};
+}
+
+void AccountsPanel::applyState(const QJsonObject& state)
+{
+    chooseGroup(state.value(QStringLiteral("group")).toString());
+}
+
+void AccountsPanel::showAccounts(const std::list<boost::shared_ptr<nnservice::CAccountInfo>>& accounts)
+{
+    std::vector<boost::shared_ptr<nnservice::CAccountInfo>> shown;
+    if (accounts.empty()) {
+        // The all-accounts entry: every account usable under the trade type.
+        for (const auto& account : ZR::getUserConfig()->getAccountDatas()) {
+            if (account && ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, tradeType())) {
+                shown.push_back(account);
+            }
+        }
+    } else {
+        for (const auto& account : accounts) {
+            if (account) {
+                shown.push_back(account);
+            }
+        }
+    }
+    m_table->setRowCount(0);
+    int loggedIn = 0;
+    for (const auto& account : shown) {
+        accounttable::appendAccountRow(m_table, *account);
+        loggedIn += accounttable::isLoggedIn(*account) ? 1 : 0;
+    }
+    m_summary->setText(QStringLiteral("%1 accounts, %2 logged in").arg(shown.size()).arg(loggedIn));
+}
+
+} // namespace tpdemo

@@ -1,0 +1,132 @@
+#include "apps/tradepanels/demo/DataViewPanel.h"
+
+#include "apps/tradepanels/demo/AccountTable.h"
+#include "host/CAutoKeyboardLineEdit.h"
+#include "selectors/CProductInputSelectWidget.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tpdemo {
+
+DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
+    : DemoPanel(id, widgetId, parent)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("产品"), this));
+    m_products = new ZR::CProductInputSelectWidget(0, this);
+    m_products->setObjectName(QStringLiteral("productBox"));
+    m_products->setMinimumWidth(170);
+    row->addWidget(m_products);
+    row->addSpacing(6);
+    row->addWidget(new QLabel(QStringLiteral("类别"), this));
+    m_categories = new QComboBox(this);
+    m_categories->setObjectName(QStringLiteral("categoryBox"));
+    m_categories->setMinimumWidth(110);
+    row->addWidget(m_categories);
+    row->addStretch(1);
+    body()->addLayout(row);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("summaryLabel"));
+    m_summary->setTextFormat(Qt::PlainText);
+    body()->addWidget(m_summary);
+
+    m_table = accounttable::create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
+                                    QStringLiteral("Broker type"), QStringLiteral("Logged in")},
+                                   this);
+    m_table->horizontalHeader()->resizeSection(0, 130);
+    m_table->horizontalHeader()->resizeSection(1, 80);
+    m_table->horizontalHeader()->resizeSection(2, 100);
+    body()->addWidget(m_table, 1);
+
+    connect(m_products->getAutoKeyboardLineEdit(), &VQ::CAutoKeyboardLineEdit::indexChanged, this,
+            &DataViewPanel::applyFilter);
+    connect(m_categories, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DataViewPanel::applyFilter);
+
+    m_products->setTradeType(tradeType(), true);
+    m_products->resetProducts();
+    m_products->refreshData();
+    fillCategories();
+    applyFilter();
+}
+
+DataViewPanel::~DataViewPanel() = default;
+
+void DataViewPanel::setTradeType(nnservice::EKoTraderType type)
+{
+    DemoPanel::setTradeType(type);
+    m_products->setTradeType(type, true);
+    m_products->resetProducts();
+    m_products->refreshData();
+    fillCategories();
+    applyFilter();
+}
+
+void DataViewPanel::fillCategories()
+{
+    const QVariant kept = m_categories->currentData();
+    const QSignalBlocker blocker(m_categories);
+    m_categories->clear();
+    for (const int category : ZR::CDataViewFilter::getDataViewFilters(tradeType())) {
+        m_categories->addItem(ZR::CDataViewFilter::getTextForFilter(category), category);
+    }
+    if (m_categories->count() == 0) {
+        // No category choice under this trade type: the view is not narrowed.
+        m_categories->addItem(QStringLiteral("全部"), static_cast<int>(ZR::DVF_ALL));
+    }
+    const int index = m_categories->findData(kept);
+    m_categories->setCurrentIndex(index >= 0 ? index : 0);
+    m_categories->setEnabled(m_categories->count() > 1);
+}
+
+void DataViewPanel::applyFilter()
+{
+    m_filter.setAccountInfos(m_products->getAccountInfos());
+    const QVariant category = m_categories->currentData();
+    m_filter.setFilter(category.isValid() ? static_cast<ZR::EDataViewFilter>(category.toInt()) : ZR::DVF_ALL);
+
+    m_table->setRowCount(0);
+    const boost::shared_ptr<const ZR::CAccountInfoFilter> accounts = m_filter.getAccountFilter();
+    if (accounts) {
+        for (const auto& account : *accounts) {
+            accounttable::appendAccountRow(m_table, *account);
+        }
+    }
+    const QString categoryText = m_categories->currentText();
+    m_summary->setText(
+        accounts
+            ? QStringLiteral("Filter: %1 accounts · category %2").arg(accounts->size()).arg(categoryText)
+            : QStringLiteral("Filter: no account filter (every account) · category %1").arg(categoryText));
+}
+
+QJsonObject DataViewPanel::state() const
+{
+    QJsonObject object;
+    const auto products = m_products->getProducts();
+    if (products.size() == 1 && products.front()) {
+        object.insert(QStringLiteral("product"), products.front()->m_nProductId);
+    }
+    object.insert(QStringLiteral("category"), m_categories->currentData().toInt());
+    return object;
+}
+
+void DataViewPanel::applyState(const QJsonObject& state)
+{
+    if (state.contains(QStringLiteral("product"))) {
+        m_products->setCurrentProduct(state.value(QStringLiteral("product")).toInt());
+    }
+    const int index = m_categories->findData(state.value(QStringLiteral("category")).toInt());
+    if (index >= 0) {
+        m_categories->setCurrentIndex(index);
+    }
+    applyFilter();
+}
+
+} // namespace tpdemo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "apps/tradepanels/demo/DemoPanel.h"
+#include "filters/CDataViewFilter.h"
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace ZR {
+class CProductInputSelectWidget;
+}
+
+namespace tpdemo {
+
+// "odr" and "pst": a product box and a category chooser narrowing a table
+// of the chosen products' accounts through a data view filter.
+class DataViewPanel : public DemoPanel
+{
+    Q_OBJECT
+public:
+    DataViewPanel(const QString& id, int widgetId, QWidget* parent);
+    ~DataViewPanel() override;
+
+    // Points the product box and the categories at the trade type.
+    void setTradeType(nnservice::EKoTraderType type) override;
+
+    ZR::CProductInputSelectWidget* productBox() const { return m_products; }
+    QComboBox* categoryBox() const { return m_categories; }
+    QTableWidget* table() const { return m_table; }
+    const ZR::CDataViewFilter& filter() const { return m_filter; }
+
+protected:
+    QJsonObject state() const override;
+    void applyState(const QJsonObject& state) override;
+
+private:
+    void fillCategories();
+    // Hands the chosen products' accounts and the category to the filter and
+    // shows what the filter holds.
+    void applyFilter();
+
+    ZR::CProductInputSelectWidget* m_products = nullptr;
+    QComboBox* m_categories = nullptr;
+    QLabel* m_summary = nullptr;
+    QTableWidget* m_table = nullptr;
+    ZR::CDataViewFilter m_filter;
+};
+
+} // namespace tpdemo

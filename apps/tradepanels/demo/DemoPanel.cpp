@@ -1,0 +1,130 @@
+#include "apps/tradepanels/demo/DemoPanel.h"
+
+#include "settings/SettingPageIds.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tpdemo {
+
+namespace {
+
+QString accountLine(const nnservice::CAccountInfo& account)
+{
+    const QString name = QString::fromStdString(account.m_strName);
+    const QString key = QString::fromStdString(account.getKey());
+    return name.isEmpty() ? key : QStringLiteral("%1  (%2)").arg(name, key);
+}
+
+} // namespace
+
+DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
+    : ZR::ITradeDockableWidget(id, widgetId, getDockWidgetInfo(id), parent)
+{
+    setObjectName(QStringLiteral("panel_") + id);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("panelToolBar"));
+    m_toolBar->setIconSize(QSize(14, 14));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* settings = m_toolBar->addAction(QStringLiteral("Settings"));
+    settings->setObjectName(QStringLiteral("settingsAction"));
+    settings->setToolTip(QStringLiteral("Open this panel's settings page"));
+    connect(settings, &QAction::triggered, this, [this] { emit sig_showSettingPage(settingPage()); });
+    QAction* copy = m_toolBar->addAction(QStringLiteral("Copy"));
+    copy->setObjectName(QStringLiteral("copyAction"));
+    copy->setEnabled(isCopiable(id));
+    copy->setToolTip(copy->isEnabled() ? QStringLiteral("Open a copy of this panel in a new tab")
+                                       : QStringLiteral("This kind of panel cannot be copied"));
+    connect(copy, &QAction::triggered, this, &DemoPanel::sig_copyRequested);
+    layout->addWidget(m_toolBar);
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(4);
+    layout->addLayout(m_body, 1);
+
+    m_receivedTitle = new QLabel(QStringLiteral("Accounts received:"), this);
+    m_receivedTitle->setObjectName(QStringLiteral("sectionLabel"));
+    m_receivedList = new QListWidget(this);
+    m_receivedList->setObjectName(QStringLiteral("receivedAccounts"));
+    m_receivedList->setMaximumHeight(96);
+    layout->addWidget(m_receivedTitle);
+    layout->addWidget(m_receivedList);
+    showReceived();
+}
+
+DemoPanel::~DemoPanel() = default;
+
+void DemoPanel::restoreLayout(const QString& layout)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(layout.toUtf8());
+    // A layout of another kind, or none, leaves the panel as it is.
+    if (!document.isObject() || document.object().value(QStringLiteral("kind")).toString() != id()) {
+        return;
+    }
+    applyState(document.object());
+}
+
+QString DemoPanel::saveLayout() const
+{
+    QJsonObject object = state();
+    object.insert(QStringLiteral("kind"), id());
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+void DemoPanel::requestAccount(const nnservice::CAccountInfo& account)
+{
+    const std::string key = account.getKey();
+    if (!needRequestAccount(key)) {
+        return;
+    }
+    m_curAccounts.insert(key);
+    m_received << QString::fromStdString(key);
+    m_receivedList->addItem(accountLine(account));
+    showReceived();
+}
+
+void DemoPanel::ignoreCurAccouunts()
+{
+    ZR::ITradeDockableWidget::ignoreCurAccouunts();
+    m_received.clear();
+    m_receivedList->clear();
+    showReceived();
+}
+
+int DemoPanel::settingPage() const
+{
+    const QString kind = id();
+    if (kind == QLatin1String("act")) {
+        return ZR::ID_SETTING_NAVI_ACCOUNTGROUP;
+    }
+    if (kind == QLatin1String("odr")) {
+        return ZR::ID_SETTING_NAVI_EXPORT_ORDER;
+    }
+    if (kind == QLatin1String("pst")) {
+        return ZR::ID_SETTING_NAVI_EXPORT_POSITION;
+    }
+    if (kind == QLatin1String("dal")) {
+        return ZR::ID_SETTING_NAVI_EXPORT_DEAL;
+    }
+    return ZR::ID_SETTING_NAVI_TRADE;
+}
+
+void DemoPanel::showReceived()
+{
+    const bool any = !m_received.isEmpty();
+    m_receivedTitle->setVisible(any);
+    m_receivedList->setVisible(any);
+    m_receivedTitle->setText(
+        QStringLiteral("Accounts received: %1").arg(m_received.join(QStringLiteral(", "))));
+}
+
+} // namespace tpdemo

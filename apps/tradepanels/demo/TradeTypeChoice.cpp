@@ -1,0 +1,28 @@
+#include "apps/tradepanels/demo/TradeTypeChoice.h"
+
+#include "catalogue/TradeTypeNames.h"
+
+namespace tpdemo {
+
+QVector<nnservice::EKoTraderType> tradeTypeChoices()
+{
+    QVector<nnservice::EKoTraderType> types;
+    for (int bit = 0; bit < 31; ++bit) {
+        types << static_cast<nnservice::EKoTraderType>(1 << bit);
+    }
+    types << nnservice::TRADER_TYPE_SET_C5DFF;
+    return types;
+}
+
+QString tradeTypeLabel(nnservice::EKoTraderType type)
+{
+    const QString name = ZR::tradeTypeDisplayName(type);
+    return name.isEmpty() ? hexText(type) : name;
+}
+
+QString hexText(int value)
+{
+    return QStringLiteral("0x") + QString::number(static_cast<quint32>(value), 16);
+}
+
+} // namespace tpdemo

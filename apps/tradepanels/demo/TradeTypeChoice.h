@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/EKoTraderType.h"
+
+#include <QString>
+#include <QVector>
+
+namespace tpdemo {
+
+// The trade types a user can switch to: every single bit from 0x1 to
+// 0x40000000, then the combined value 0xc5dff.
+QVector<nnservice::EKoTraderType> tradeTypeChoices();
+// The display name of a trade type, or its hexadecimal value ("0x800") when
+// it has none.
+QString tradeTypeLabel(nnservice::EKoTraderType type);
+// "0x1" style text.
+QString hexText(int value);
+
+} // namespace tpdemo

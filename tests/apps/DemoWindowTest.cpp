@@ -1,0 +1,329 @@
+// The reference host window built in-process: opening, retitling, copying
+// and closing panels, settings pages and the message badge.
+#include "apps/tradepanels/demo/AccountsPanel.h"
+#include "apps/tradepanels/demo/DataViewPanel.h"
+#include "apps/tradepanels/demo/DemoMainWindow.h"
+#include "apps/tradepanels/demo/DemoPanel.h"
+#include "apps/tradepanels/demo/PanelChooser.h"
+#include "catalogue/PanelTitle.h"
+#include "filters/CDataViewFilter.h"
+#include "host/CComboPushButton.h"
+#include "host/CDockTabPage.h"
+#include "host/CDockWindowManager.h"
+#include "host/CImageWidget.h"
+#include "host/standin/HostCallRecord.h"
+#include "host/standin/ProfileLoader.h"
+#include "host/standin/UiEventBus.h"
+#include "selectors/CAccountGroupSelector.h"
+#include "selectors/CProductInputSelectWidget.h"
+#include "settings/SettingPageIds.h"
+#include "widgets/CViewMessagesWidget.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+QStringList questions()
+{
+    return tradehost::HostCallRecord::instance().questions();
+}
+
+QStringList tableColumn(const QTableWidget* table, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        cells << table->item(row, column)->text();
+    }
+    return cells;
+}
+
+int tabIndexOf(const QTabWidget* area, const tpdemo::DemoPanel* panel)
+{
+    for (int i = 0; i < area->count(); ++i) {
+        auto* page = qobject_cast<VQ::CDockTabPage*>(area->widget(i));
+        if (page && page->widget() == panel) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString aliveText()
+{
+    return QStringLiteral("Panels alive: %1").arg(ZR::ITradeDockableWidget::s_aliveWidgets.size());
+}
+
+class DemoWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tradehost::ProfileLoader::resetStandIn();
+        tradehost::ProfileLoader::install(tradehost::ProfileLoader::sample());
+        m_window = std::make_unique<tpdemo::DemoMainWindow>(QStringLiteral("test"));
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<tpdemo::DemoMainWindow> m_window;
+};
+
+TEST_F(DemoWindowTest, OpeningAPanelAcquiresItInADockTabWithAWidgetNumber)
+{
+    const int aliveBefore = ZR::ITradeDockableWidget::s_aliveWidgets.size();
+    tradehost::HostCallRecord::instance().clear();
+
+    tpdemo::DemoPanel* first = m_window->openPanel(QStringLiteral("act"), 0);
+    tpdemo::DemoPanel* second = m_window->openPanel(QStringLiteral("act"), 0);
+
+    ASSERT_TRUE(first && second);
+    EXPECT_THAT(questions(), Contains("takeWidgetNo(0x1,act)"));
+    EXPECT_TRUE(first->isAcquired());
+    EXPECT_EQ(first->widgetNo(), 1);
+    EXPECT_EQ(second->widgetNo(), 2);
+    EXPECT_NE(first->widgetID(), second->widgetID());
+    EXPECT_TRUE(
+        CSingletonT<VQ::CDockWindowManager>::instance()->isWidgetNoTaken(2, 0x1, QStringLiteral("act")));
+    // Each panel sits alone in a dock tab page whose tab carries its caption.
+    auto* page = qobject_cast<VQ::CDockTabPage*>(first->parentWidget());
+    ASSERT_TRUE(page);
+    QTabWidget* area = m_window->area(0);
+    EXPECT_EQ(area->count(), 2);
+    EXPECT_EQ(area->indexOf(page), 0);
+    EXPECT_EQ(area->tabText(0), ZR::getTitle(QStringLiteral("act"), nnservice::TRADER_TYPE_STOCK));
+    EXPECT_EQ(first->windowTitle(), area->tabText(0));
+    EXPECT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.size(), aliveBefore + 2);
+    EXPECT_EQ(m_window->aliveLabel()->text(), aliveText());
+
+    // "chq" may be opened only under credit (0x8): refused under stock and
+    // greyed out in the chooser, offered once the trade type allows it.
+    EXPECT_EQ(m_window->openPanel(QStringLiteral("chq")), nullptr);
+    EXPECT_FALSE(m_window->panelChooser()->isOpenable(QStringLiteral("chq")));
+    EXPECT_TRUE(m_window->panelChooser()->isOpenable(QStringLiteral("act")));
+    m_window->setTradeType(nnservice::TRADER_TYPE_CREDIT);
+    EXPECT_TRUE(m_window->panelChooser()->isOpenable(QStringLiteral("chq")));
+    EXPECT_NE(m_window->openPanel(QStringLiteral("chq")), nullptr);
+}
+
+TEST_F(DemoWindowTest, ChangingTheTradeTypeRetitlesPanelsAndTabsAndReloadsTheSelectors)
+{
+    auto* accounts = qobject_cast<tpdemo::AccountsPanel*>(m_window->openPanel(QStringLiteral("act"), 0));
+    tpdemo::DemoPanel* quotes = m_window->openPanel(QStringLiteral("qte"), 0);
+    auto* orders = qobject_cast<tpdemo::DataViewPanel*>(m_window->openPanel(QStringLiteral("odr"), 1));
+    ASSERT_TRUE(accounts && quotes && orders);
+    EXPECT_EQ(m_window->area(0)->tabText(1), QString::fromUtf8("自选股"));
+    tradehost::HostCallRecord::instance().clear();
+
+    m_window->setTradeType(nnservice::TRADER_TYPE_FUTURE);
+
+    EXPECT_EQ(m_window->area(0)->tabText(1), QString::fromUtf8("自选合约"));
+    EXPECT_EQ(quotes->windowTitle(), QString::fromUtf8("自选合约"));
+    EXPECT_THAT(questions(), Contains(QString::fromUtf8("updateTitle(自选合约)")));
+    for (tpdemo::DemoPanel* panel : m_window->openPanels()) {
+        EXPECT_EQ(panel->tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    }
+    EXPECT_EQ(accounts->groupSelector()->tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    EXPECT_THAT(questions(), Contains("getAccountGroups(1)")); // reloaded for futures
+    VQ::CComboPushButton* groups = accounts->groupSelector()->comboButton();
+    QStringList entries;
+    for (int i = 0; i < groups->count(); ++i) {
+        entries << groups->itemText(i);
+    }
+    EXPECT_THAT(entries, Contains(QString::fromUtf8("期货组")));
+    EXPECT_THAT(entries, ::testing::Not(Contains(QString::fromUtf8("股票组A"))));
+    EXPECT_EQ(orders->productBox()->tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral("0x2")))
+        << m_window->windowTitle().toStdString();
+
+    // Under Hong Kong stock the data views offer categories.
+    m_window->setTradeType(nnservice::TRADER_TYPE_HKSTOCK);
+    QStringList categories;
+    for (int i = 0; i < orders->categoryBox()->count(); ++i) {
+        categories << orders->categoryBox()->itemText(i);
+    }
+    QStringList expected;
+    for (const int category : ZR::CDataViewFilter::getDataViewFilters(nnservice::TRADER_TYPE_HKSTOCK)) {
+        expected << ZR::CDataViewFilter::getTextForFilter(category);
+    }
+    EXPECT_EQ(categories, expected);
+    EXPECT_EQ(orders->filter().getFilter(), ZR::DVF_HK_CONNECT);
+}
+
+TEST_F(DemoWindowTest, ClosingATabReleasesThePanelAndDeletesItLater)
+{
+    tpdemo::DemoPanel* kept = m_window->openPanel(QStringLiteral("dal"), 3);
+    QPointer<tpdemo::DemoPanel> closing = m_window->openPanel(QStringLiteral("act"), 3);
+    ASSERT_TRUE(kept && closing);
+    const int widgetId = closing->widgetID();
+    const int aliveBefore = ZR::ITradeDockableWidget::s_aliveWidgets.size();
+    QTabWidget* area = m_window->area(3);
+    tradehost::HostCallRecord::instance().clear();
+
+    emit area->tabCloseRequested(tabIndexOf(area, closing));
+
+    EXPECT_THAT(questions(), ElementsAre(QStringLiteral("deliverEvent(154,%1,0,act)").arg(widgetId),
+                                         QStringLiteral("removeWidgetNo(1,0x1,act,%1)").arg(widgetId)));
+    ASSERT_TRUE(closing); // released, not yet deleted
+    EXPECT_FALSE(closing->isAcquired());
+    EXPECT_EQ(closing->parentWidget(), nullptr);
+    EXPECT_TRUE(closing->isHidden());
+    EXPECT_EQ(area->count(), 1);
+    EXPECT_EQ(tabIndexOf(area, kept), 0);
+    EXPECT_FALSE(
+        CSingletonT<VQ::CDockWindowManager>::instance()->isWidgetNoTaken(1, 0x1, QStringLiteral("act")));
+    EXPECT_EQ(m_window->openPanels(), QList<tpdemo::DemoPanel*>{kept});
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.size(), aliveBefore - 1);
+    EXPECT_EQ(m_window->aliveLabel()->text(), aliveText());
+
+    // Another part of the host may release its own panels through the same
+    // event: the window leaves those alone.
+    EXPECT_FALSE(tradehost::UiEventBus::instance().dispatch(154, 9999, 0, QStringLiteral("act"), nullptr));
+}
+
+TEST_F(DemoWindowTest, ACopyOpensInTheNextTabWithTheLoggedInAccountsOfItsTradeType)
+{
+    auto* accounts = qobject_cast<tpdemo::AccountsPanel*>(m_window->openPanel(QStringLiteral("act"), 0));
+    ASSERT_TRUE(accounts);
+    m_window->openPanel(QStringLiteral("dal"), 0);
+    ASSERT_TRUE(accounts->chooseGroup(QStringLiteral("Stock all")));
+    QTabWidget* area = m_window->area(0);
+    area->setCurrentIndex(1);
+
+    // What the panel's copy button does.
+    accounts->findChild<QAction*>(QStringLiteral("copyAction"))->trigger();
+
+    ASSERT_EQ(m_window->openPanels().size(), 3);
+    auto* copy = qobject_cast<tpdemo::AccountsPanel*>(m_window->openPanels().last());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, accounts);
+    EXPECT_EQ(tabIndexOf(area, copy), 1); // right after its source
+    EXPECT_EQ(area->currentIndex(), 1);
+    EXPECT_EQ(area->tabText(1), ZR::getTitle(QStringLiteral("act"), nnservice::TRADER_TYPE_STOCK));
+    EXPECT_TRUE(copy->isAcquired());
+    EXPECT_EQ(copy->widgetNo(), 2);
+    // Stock accounts that are logged in, in the user's order; the copy shows them.
+    EXPECT_EQ(copy->receivedAccounts(), (QStringList{"S-1001", "S-1002", "S-1004"}));
+    auto* received = copy->findChild<QListWidget*>(QStringLiteral("receivedAccounts"));
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->count(), 3);
+    EXPECT_TRUE(accounts->receivedAccounts().isEmpty());
+    // The layout text carried the chosen group over.
+    EXPECT_EQ(copy->groupSelector()->comboButton()->currentText(), QStringLiteral("Stock all"));
+    EXPECT_EQ(tableColumn(copy->table(), 1), (QStringList{"S-1001", "S-1002", "S-1003", "S-1004"}));
+
+    // Under futures the copy of a copiable kind gets the futures account.
+    m_window->setTradeType(nnservice::TRADER_TYPE_FUTURE);
+    tpdemo::DemoPanel* futuresCopy = m_window->copyPanel(copy);
+    ASSERT_TRUE(futuresCopy);
+    EXPECT_EQ(futuresCopy->tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(futuresCopy->receivedAccounts(), QStringList{"F-2001"});
+
+    // A kind that may not be copied: nothing opens, no number is taken.
+    tradehost::HostCallRecord::instance().clear();
+    EXPECT_EQ(m_window->copyPanel(m_window->openPanels().at(1)), nullptr);
+    EXPECT_TRUE(questions().filter(QStringLiteral("takeWidgetNo")).isEmpty());
+    EXPECT_EQ(m_window->openPanels().size(), 4);
+}
+
+TEST_F(DemoWindowTest, DataViewShowsTheAccountsOfTheChosenProductThroughItsFilter)
+{
+    auto* positions = qobject_cast<tpdemo::DataViewPanel*>(m_window->openPanel(QStringLiteral("pst"), 1));
+    ASSERT_TRUE(positions);
+
+    positions->productBox()->setCurrentProduct(101);
+
+    const auto filter = positions->filter().getAccountFilter();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->size(), 2u);
+    QStringList keys = tableColumn(positions->table(), 1);
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"F-2001", "S-1001"}));
+    EXPECT_EQ(positions->filter().getFilter(), ZR::DVF_ALL); // no category choice under stock
+}
+
+TEST_F(DemoWindowTest, SettingsButtonOpensTheKindsPageInADialog)
+{
+    tpdemo::DemoPanel* accounts = m_window->openPanel(QStringLiteral("act"), 0);
+    tpdemo::DemoPanel* deals = m_window->openPanel(QStringLiteral("dal"), 0);
+    ASSERT_TRUE(accounts && deals);
+
+    accounts->findChild<QAction*>(QStringLiteral("settingsAction"))->trigger();
+    EXPECT_EQ(m_window->lastSettingPage(), ZR::ID_SETTING_NAVI_ACCOUNTGROUP);
+    ASSERT_TRUE(m_window->settingDialog());
+    auto* text = m_window->settingDialog()->findChild<QLabel*>(QStringLiteral("settingPageText"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().contains(QString::number(ZR::ID_SETTING_NAVI_ACCOUNTGROUP)));
+    EXPECT_TRUE(text->text().contains(QStringLiteral("Account groups"))) << text->text().toStdString();
+
+    deals->findChild<QAction*>(QStringLiteral("settingsAction"))->trigger();
+    EXPECT_EQ(m_window->lastSettingPage(), ZR::ID_SETTING_NAVI_EXPORT_DEAL);
+}
+
+TEST_F(DemoWindowTest, BadgeCountsNewMessagesAndAClickShowsThemAndResetsIt)
+{
+    ZR::CViewMessagesWidget* button = m_window->messagesButton();
+    EXPECT_EQ(button->messageNum(), 0);
+    m_window->addMessage(QStringLiteral("first <b>not bold</b>"));
+    m_window->findChild<QAction*>(QStringLiteral("simulateMessageAction"))->trigger();
+    EXPECT_EQ(m_window->unreadMessages(), 2);
+    EXPECT_EQ(button->messageNum(), 2);
+    EXPECT_FALSE(button->badge()->isHidden());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(button->messageNum(), 0);
+    EXPECT_EQ(m_window->unreadMessages(), 0);
+    EXPECT_TRUE(button->badge()->isHidden());
+    auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("messageDialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("first <b>not bold</b>")));
+
+    // New messages count from zero again, and the open list follows.
+    m_window->addMessage(QStringLiteral("third"));
+    EXPECT_EQ(button->messageNum(), 1);
+    EXPECT_EQ(list->count(), 3);
+}
+
+TEST_F(DemoWindowTest, StartLayoutFillsThreeAreasAndTheBadge)
+{
+    m_window->openStartLayout();
+
+    for (int i = 0; i < tpdemo::DemoMainWindow::AreaCount; ++i) {
+        EXPECT_GE(m_window->area(i)->count(), 1) << "area " << i;
+    }
+    auto* accounts = qobject_cast<tpdemo::AccountsPanel*>(m_window->openPanels().at(0));
+    ASSERT_TRUE(accounts);
+    EXPECT_EQ(accounts->groupSelector()->comboButton()->currentText(), QString::fromUtf8("股票组A"));
+    EXPECT_GT(m_window->unreadMessages(), 0);
+    EXPECT_EQ(m_window->messagesButton()->messageNum(), m_window->unreadMessages());
+}
+
+} // namespace
