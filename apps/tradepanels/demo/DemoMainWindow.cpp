@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -280,6 +281,14 @@ void DemoMainWindow::installPanel(DemoPanel* panel, QTabWidget* area, int index)
                                 .arg(panel->id())
                                 .arg(panel->widgetID())
                                 .arg(panel->widgetNo()));
+    // A quiet close button instead of the style's; it asks like the tab does.
+    auto* close = new QToolButton(area);
+    close->setObjectName(QStringLiteral("tabCloseButton"));
+    close->setText(QStringLiteral("✕"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this, panel] { closePanel(panel); });
+    area->tabBar()->setTabButton(at, QTabBar::RightSide, close);
     area->setCurrentIndex(at);
     panel->acquire();
     m_panels << panel;

@@ -23,9 +23,8 @@ QTabBar::tab { background: #161a20; color: #8d96a3; padding: 5px 12px; border: 1
                border-bottom: none; margin-right: 1px; }
 QTabBar::tab:selected { background: #1d2129; color: #f0c24b; border-top: 2px solid #f0c24b; }
 QTabBar::tab:hover:!selected { color: #dfe4ea; }
-QTabBar::close-button { image: url(:/qt-project.org/styles/commonstyle/images/standardbutton-closetab-16.png);
-                        subcontrol-position: right; }
-QTabBar::close-button:hover { image: url(:/qt-project.org/styles/commonstyle/images/standardbutton-closetab-hover-16.png); }
+QToolButton#tabCloseButton { color: #6b7380; border: none; padding: 0px 2px; font-size: 11px; }
+QToolButton#tabCloseButton:hover { color: #ffffff; background: #c0392b; border-radius: 2px; }
 QTableView { background: #1d2129; alternate-background-color: #222731; gridline-color: #2c323c;
              selection-background-color: #2d4f7c; border: 1px solid #2c323c; }
 QHeaderView::section { background: #252a33; color: #aeb6c2; padding: 4px 6px; border: none;
