@@ -82,8 +82,7 @@ protected:
     {
         SCOPED_TRACE(step);
         for (const ZR::ITradeDockableWidget* address : m_everSeen) {
-            const bool live =
-                g_live.count(const_cast<StressPanel*>(static_cast<const StressPanel*>(address))) != 0;
+            const bool live = g_liveAddresses.count(address) != 0;
             ASSERT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.contains(address), live);
         }
         ASSERT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.size(), int(g_live.size()));
