@@ -29,6 +29,9 @@ std::map<StressPanel*, PanelState> g_live;
 // The parent the test gave each address, kept after death: a destructor
 // running as part of its parent's must still see who its ancestors are.
 std::map<const StressPanel*, StressPanel*> g_parent;
+// The same live panels as base-class addresses, for comparing with the
+// library's set without converting a dead pointer.
+std::set<const ZR::ITradeDockableWidget*> g_liveAddresses;
 
 class StressPanel : public ZR::ITradeDockableWidget
 {
@@ -39,9 +42,14 @@ public:
     {
         g_live[this];
         g_parent[this] = parent;
+        g_liveAddresses.insert(this);
     }
     // Runs before the base's destructor: from here on the panel is dead.
-    ~StressPanel() override { g_live.erase(this); }
+    ~StressPanel() override
+    {
+        g_live.erase(this);
+        g_liveAddresses.erase(this);
+    }
 
     void restoreLayout(const QString&) override {}
     QString saveLayout() const override { return {}; }
@@ -68,6 +76,7 @@ protected:
         tradehost::HostCallRecord::instance().setEnabled(false);
         g_live.clear();
         g_parent.clear();
+        g_liveAddresses.clear();
     }
     void TearDown() override
     {
