@@ -182,6 +182,14 @@ struct AllowedCase
     bool expected;
 };
 
+// Without it gtest prints the case as raw bytes, padding included, which
+// reads uninitialised memory (valgrind reports it).
+void PrintTo(const AllowedCase& c, std::ostream* os)
+{
+    *os << c.id << " type 0x" << std::hex << c.panelTradeType << (c.approveOnly ? " approve-only" : "")
+        << " query 0x" << c.query << std::dec << (c.expected ? " allowed" : " refused");
+}
+
 class PanelAllowed : public PanelTest, public ::testing::WithParamInterface<AllowedCase>
 {};
 

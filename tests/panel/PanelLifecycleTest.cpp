@@ -291,6 +291,13 @@ struct LogCase
     bool expectLine;
 };
 
+// Without it gtest prints the case as raw bytes, padding included, which
+// reads uninitialised memory (valgrind reports it).
+void PrintTo(const LogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PanelDestructionLog : public PanelTest, public ::testing::WithParamInterface<LogCase>
 {
 protected:
