@@ -398,7 +398,6 @@ void DemoMainWindow::showMessages()
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_messageDialog);
         connect(buttons, &QDialogButtonBox::rejected, m_messageDialog.data(), &QDialog::close);
         layout->addWidget(buttons);
-        connect(m_messageDialog.data(), &QObject::destroyed, this, [this] { m_messageList = nullptr; });
     }
     m_messageList->clear();
     m_messageList->addItems(m_messages);

@@ -120,7 +120,9 @@ private:
     int m_lastSettingPage = -1;
     QPointer<QDialog> m_settingDialog;
     QPointer<QDialog> m_messageDialog;
-    QListWidget* m_messageList = nullptr;
+    // Goes with the message dialog, which may be deleted after this object's
+    // own destructor ran (it is a child of the QWidget base).
+    QPointer<QListWidget> m_messageList;
     QPointer<QWidget> m_catalogue;
 };
 
