@@ -113,6 +113,11 @@ void CAccountGroupSelector::reload()
     const GroupKey old = readGroupKey(m_comboButton->currentVar());
     int chosen = 0;
 
+    // While the list is rebuilt the drop-down's own reports are held back:
+    // after clear() it has no current entry, so setCurrentItem below would
+    // report once more. The direct call at the end reports exactly once, also
+    // when the chosen entry is the one that was current before.
+    m_comboButton->setChangeIndexCallback({});
     m_comboButton->clear();
 
     int index = 0;
@@ -154,12 +159,8 @@ void CAccountGroupSelector::reload()
         }
     }
 
-    // The drop-down reports a change of its current entry through the change
-    // callback, and after clear() there is no current entry, so this already
-    // runs onIndexChange once; the direct call below runs it again on
-    // purpose, so that a reload always reports, even when the chosen entry
-    // is the one that was current before (owners rely on that report).
     m_comboButton->setCurrentItem(chosen);
+    m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
     onIndexChange(chosen, QString());
 }
 

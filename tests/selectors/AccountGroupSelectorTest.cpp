@@ -273,16 +273,18 @@ TEST_F(AccountGroupSelectorTest, EveryReloadReportsTheChoiceEvenWhenUnchanged)
 
     selector.reload();
 
-    ASSERT_GE(groups.count(), 1);
-    for (int i = 0; i < groups.count(); ++i) {
-        EXPECT_EQ(groups.at(i).at(0).toInt(), 2);
-        EXPECT_EQ(groups.at(i).at(1).toString(), "Other");
-        EXPECT_THAT(keysOf(accounts.at(i).at(0).value<AccountList>()), ElementsAre("a2"));
-    }
-    ASSERT_EQ(order.size() % 2, 0u);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(order[i], static_cast<int>(i % 2));
-    }
+    // Exactly one report per reload, group first.
+    ASSERT_EQ(groups.count(), 1);
+    ASSERT_EQ(accounts.count(), 1);
+    EXPECT_EQ(groups.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(groups.at(0).at(1).toString(), "Other");
+    EXPECT_THAT(keysOf(accounts.at(0).at(0).value<AccountList>()), ElementsAre("a2"));
+    EXPECT_THAT(order, ElementsAre(0, 1));
+
+    // The drop-down drives the reports again once the reload is over.
+    choose(selector, kAll);
+    EXPECT_EQ(groups.count(), 2);
+    EXPECT_EQ(groups.last().at(0).toInt(), -2);
 }
 
 TEST_F(AccountGroupSelectorTest, NoGroupsReportsAllAccountsWithAnEmptyList)
