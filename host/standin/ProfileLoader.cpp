@@ -476,7 +476,7 @@ void ProfileLoader::resetStandIn()
 
 namespace detail {
 
-const Profile& installedProfile()
+const Profile& installedProfileObject()
 {
     return installedState().profile;
 }

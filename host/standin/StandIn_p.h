@@ -10,11 +10,19 @@
 
 namespace tradehost::detail {
 
+// The call record, reached without a call: the host answers questions on
+// every repaint, and the benchmarks time the library with recording off.
+inline HostCallRecord& callRecord()
+{
+    static HostCallRecord& record = HostCallRecord::instance();
+    return record;
+}
+
 // Records a call; the argument is only built while recording is on, so a
 // disabled record costs one branch.
 inline void recordCall(const char* question)
 {
-    HostCallRecord& record = HostCallRecord::instance();
+    HostCallRecord& record = callRecord();
     if (record.isEnabled()) {
         record.record(QString::fromLatin1(question));
     }
@@ -22,7 +30,7 @@ inline void recordCall(const char* question)
 
 template <class MakeArgument> inline void recordCall(const char* question, MakeArgument makeArgument)
 {
-    HostCallRecord& record = HostCallRecord::instance();
+    HostCallRecord& record = callRecord();
     if (record.isEnabled()) {
         record.record(QString::fromLatin1(question), makeArgument());
     }
@@ -33,8 +41,14 @@ inline QString hex(int value)
     return QStringLiteral("0x") + QString::number(static_cast<uint>(value), 16);
 }
 
-// The installed profile and lookups into it.
-const Profile& installedProfile();
+// The installed profile and lookups into it. installProfile() assigns into
+// the same object, so a reference to it stays valid.
+const Profile& installedProfileObject();
+inline const Profile& installedProfile()
+{
+    static const Profile& profile = installedProfileObject();
+    return profile;
+}
 boost::shared_ptr<ZR::CAccount> accountByKey(const QString& key);
 boost::shared_ptr<nnservice::CProduct> productById(int id);
 nnservice::EBROKER_LOGIN_STATUS loginState(const QString& key);
