@@ -27,6 +27,17 @@ QTableWidget* create(const QStringList& columns, QWidget* parent)
     return table;
 }
 
+QTableWidget* createAccountTable(QWidget* parent)
+{
+    QTableWidget* table = create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
+                                  QStringLiteral("Broker type"), QStringLiteral("Logged in")},
+                                 parent);
+    table->horizontalHeader()->resizeSection(0, 130);
+    table->horizontalHeader()->resizeSection(1, 80);
+    table->horizontalHeader()->resizeSection(2, 100);
+    return table;
+}
+
 QString brokerTypeText(int brokerType)
 {
     QString name;

@@ -14,6 +14,9 @@ namespace accounttable {
 
 // A read-only table with the given column captions.
 QTableWidget* create(const QStringList& columns, QWidget* parent);
+// The table of accounts the sample panels show: name, key, broker type,
+// logged in (rows from appendAccountRow).
+QTableWidget* createAccountTable(QWidget* parent);
 // The broker type as "2 股票" style text.
 QString brokerTypeText(int brokerType);
 // Whether the host reports the account as logged in.

@@ -7,7 +7,6 @@
 #include "selectors/CAccountGroupSelector.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,12 +33,7 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
     row->addWidget(m_summary, 1);
     body()->addLayout(row);
 
-    m_table = accounttable::create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
-                                    QStringLiteral("Broker type"), QStringLiteral("Logged in")},
-                                   this);
-    m_table->horizontalHeader()->resizeSection(0, 130);
-    m_table->horizontalHeader()->resizeSection(1, 80);
-    m_table->horizontalHeader()->resizeSection(2, 100);
+    m_table = accounttable::createAccountTable(this);
     body()->addWidget(m_table, 1);
 
     connect(m_groups, &ZR::CAccountGroupSelector::sig_selectGroup, this,

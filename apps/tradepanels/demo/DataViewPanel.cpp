@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,12 +36,7 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
     m_summary->setTextFormat(Qt::PlainText);
     body()->addWidget(m_summary);
 
-    m_table = accounttable::create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
-                                    QStringLiteral("Broker type"), QStringLiteral("Logged in")},
-                                   this);
-    m_table->horizontalHeader()->resizeSection(0, 130);
-    m_table->horizontalHeader()->resizeSection(1, 80);
-    m_table->horizontalHeader()->resizeSection(2, 100);
+    m_table = accounttable::createAccountTable(this);
     body()->addWidget(m_table, 1);
 
     connect(m_products->getAutoKeyboardLineEdit(), &VQ::CAutoKeyboardLineEdit::indexChanged, this,
