@@ -3,7 +3,9 @@
 //
 //   minimal-host              shows the panel until its window is closed
 //   minimal-host --selftest   prints what it did and exits (0 on success)
+#include "host/CLayoutPage.h"
 #include "host/standin/ProfileLoader.h"
+#include "panel/ICopyDelegate.h"
 #include "panel/ITradeDockableWidget.h"
 #include "selectors/CAccountGroupSelector.h"
 #include "tradepanels_version.h"
@@ -14,6 +16,7 @@
 
 #include <iostream>
 #include <list>
+#include <memory>
 
 namespace {
 
@@ -69,10 +72,25 @@ public:
     }
 
     QString group() const { return m_group; }
+    std::size_t accountCount() const { return m_curAccounts.size(); }
 
 private:
     ZR::CAccountGroupSelector* m_selector;
     QString m_group;
+};
+
+// The base class cannot build its concrete subclass, so the host installs a
+// delegate that does; getCopy() then hands the copy the user's logged-in
+// accounts that match its trade type.
+class AccountsPanelCopier : public ZR::ICopyDelegate
+{
+public:
+    ZR::ITradeDockableWidget* createCopy(int widgetNumber, const VQ::CLayoutPage& page, int) override
+    {
+        auto* copy = new AccountsPanel(widgetNumber);
+        copy->restoreLayout(page.m_qsLayout);
+        return copy;
+    }
 };
 
 } // namespace
@@ -95,9 +113,17 @@ int main(int argc, char** argv)
     std::cout << "caption: " << caption.toStdString() << "\n"
               << "group: " << panel.group().toStdString() << "\n";
 
+    AccountsPanelCopier copier;
+    panel.setCopyDelegate(&copier);
+    std::cout << "copy:\n";
+    std::unique_ptr<VQ::IDockableWidget> copy(panel.getCopy(2));
+    const auto* copiedPanel = dynamic_cast<const AccountsPanel*>(copy.get());
+
     int rc = 0;
     if (selftest) {
-        rc = (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty()) ? 0 : 1;
+        const bool copied = copiedPanel && copiedPanel->getTradeType() == panel.getTradeType() &&
+                            copiedPanel->widgetNo() == 2 && copiedPanel->accountCount() > 0;
+        rc = (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty() && copied) ? 0 : 1;
     } else {
         panel.resize(360, 120);
         panel.show();
