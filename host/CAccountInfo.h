@@ -23,10 +23,10 @@ public:
 
     std::string getKey() const override;
 
-    int m_nBrokerType = 0;     // identity 1: nnservice::EKOBrokerType
-    int m_nPlatform = 0;       // identity 2: trading platform (counter system) number
-    std::string m_strBrokerId; // identity 3: broker (firm) code
-    int m_nAccountType = 0;    // identity 4: account type within the broker
+    int m_nBrokerType = 0;       // identity 1: nnservice::EKOBrokerType
+    int m_nPlatform = 0;         // identity 2: trading platform (counter system) number
+    std::string m_strBrokerId;   // identity 3: broker (firm) code
+    int m_nAccountType = 0;      // identity 4: account type within the broker
     std::string m_strAccountId;  // identity 5: account number at the broker
     std::string m_strSubAccount; // identity 6: sub-account, empty when none
 

@@ -20,7 +20,8 @@ class TRADEHOST_EXPORT CAutoKeyboardLineEdit : public QWidget
 {
     Q_OBJECT
 public:
-    CAutoKeyboardLineEdit(ISearchDataModel* model, int editType, QWidget* parent = nullptr, bool popupOnFocus = false);
+    CAutoKeyboardLineEdit(ISearchDataModel* model, int editType, QWidget* parent = nullptr,
+                          bool popupOnFocus = false);
     ~CAutoKeyboardLineEdit() override;
 
     QString getInput() const;

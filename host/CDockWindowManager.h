@@ -31,5 +31,4 @@ private:
 
 } // namespace VQ
 
-template <>
-TRADEHOST_EXPORT VQ::CDockWindowManager* CSingletonT<VQ::CDockWindowManager>::instance();
+template <> TRADEHOST_EXPORT VQ::CDockWindowManager* CSingletonT<VQ::CDockWindowManager>::instance();

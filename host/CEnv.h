@@ -19,5 +19,4 @@ public:
 
 } // namespace ZR
 
-template <>
-TRADEHOST_EXPORT ZR::CEnv* CSingletonT<ZR::CEnv>::instance();
+template <> TRADEHOST_EXPORT ZR::CEnv* CSingletonT<ZR::CEnv>::instance();

@@ -8,14 +8,10 @@
 namespace VQ {
 
 // A widget of kind T with an event-deliverer part.
-template <class T>
-class CEventWidgetT : public T, public CEventDeliverer
+template <class T> class CEventWidgetT : public T, public CEventDeliverer
 {
 public:
-    explicit CEventWidgetT(QWidget* parent = nullptr)
-        : T(parent)
-    {
-    }
+    explicit CEventWidgetT(QWidget* parent = nullptr) : T(parent) {}
 
     // Makes child fill this widget with the given margins.
     void setInnerStretchWidget(QWidget* child, int left, int top, int right, int bottom)

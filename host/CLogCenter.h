@@ -18,5 +18,4 @@ private:
     bool m_enabled;
 };
 
-template <>
-TRADEHOST_EXPORT CLogCenter* CSingletonT<CLogCenter>::instance();
+template <> TRADEHOST_EXPORT CLogCenter* CSingletonT<CLogCenter>::instance();

@@ -20,5 +20,4 @@ public:
 
 } // namespace VQ
 
-template <>
-TRADEHOST_EXPORT VQ::CUiResource* CSingletonT<VQ::CUiResource>::instance();
+template <> TRADEHOST_EXPORT VQ::CUiResource* CSingletonT<VQ::CUiResource>::instance();

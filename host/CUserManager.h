@@ -19,5 +19,4 @@ public:
 
 } // namespace ZR
 
-template <>
-TRADEHOST_EXPORT ZR::CUserManager* CSingletonT<ZR::CUserManager>::instance();
+template <> TRADEHOST_EXPORT ZR::CUserManager* CSingletonT<ZR::CUserManager>::instance();

@@ -5,7 +5,8 @@
 namespace nnservice {
 
 // Login state of one broker account.
-enum EBROKER_LOGIN_STATUS : int {
+enum EBROKER_LOGIN_STATUS : int
+{
     BROKER_LOGIN_STATUS_NONE = 0,
     BROKER_LOGIN_STATUS_CONNECTING = 1,
     BROKER_LOGIN_STATUS_READY = 2,

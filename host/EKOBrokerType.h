@@ -3,7 +3,8 @@
 namespace nnservice {
 
 // Broker type of an account or account group.
-enum EKOBrokerType : int {
+enum EKOBrokerType : int
+{
     BROKER_TYPE_UNKNOWN = 0,
     BROKER_TYPE_FUTURE = 1,       // futures, futures options, contract kinds
     BROKER_TYPE_STOCK = 2,        // stock, ETF, NEEQ and the stock-like kinds

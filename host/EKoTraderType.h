@@ -6,7 +6,8 @@ namespace nnservice {
 
 // Trade types of the terminal: one bit each. A set of trade types is a
 // QFlags<EKoTraderType>; bit 31 is never used.
-enum EKoTraderType : int {
+enum EKoTraderType : int
+{
     TRADER_TYPE_NONE = 0,
     TRADER_TYPE_STOCK = 0x1,
     TRADER_TYPE_FUTURE = 0x2,

@@ -16,7 +16,8 @@ namespace VQ {
 class TRADEHOST_EXPORT IDockableWidget : public CBaseWidget
 {
 public:
-    IDockableWidget(bool copiable, QString id, QString title, QWidget* parent, int widgetId, bool tradeWidget);
+    IDockableWidget(bool copiable, QString id, QString title, QWidget* parent, int widgetId,
+                    bool tradeWidget);
     ~IDockableWidget() override;
 
     QString id() const;

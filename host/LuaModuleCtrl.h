@@ -17,5 +17,4 @@ public:
     bool checkModule(const std::list<std::string>& modules);
 };
 
-template <>
-TRADEHOST_EXPORT LuaModuleCtrl* CSingletonT<LuaModuleCtrl>::instance();
+template <> TRADEHOST_EXPORT LuaModuleCtrl* CSingletonT<LuaModuleCtrl>::instance();

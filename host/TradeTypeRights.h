@@ -6,7 +6,8 @@
 namespace ZR {
 
 // How isBrokerTypeMatchTradeType matches.
-enum EBrokerTypeMatchTradeTypeOption : int {
+enum EBrokerTypeMatchTradeTypeOption : int
+{
     BTMTT_DEFAULT = 0, // multi-market trade types accept all their broker types
     BTMTT_STRICT = 1,  // only the broker type of getBrokerTypeByTraderType
 };
