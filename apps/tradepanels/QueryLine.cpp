@@ -56,11 +56,11 @@ bool isValidUtf8(const char* data, int size)
     return true;
 }
 
-bool hasControlCharacter(const QByteArray& bytes)
+// C0 controls, DEL and the C1 controls U+0080..U+009F (NEL among them).
+bool hasControlCharacter(const QString& text)
 {
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7f) {
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
             return true;
         }
     }
@@ -157,7 +157,9 @@ bool parseQueryLine(const QByteArray& line, QString& id, int& tradeType, QString
         error = QStringLiteral("identifier is not valid UTF-8");
         return false;
     }
-    if (hasControlCharacter(idBytes)) {
+    // With its size: the QByteArray overload would stop at a NUL byte.
+    const QString decoded = QString::fromUtf8(idBytes.constData(), idBytes.size());
+    if (hasControlCharacter(decoded)) {
         error = QStringLiteral("control character in identifier");
         return false;
     }
@@ -176,7 +178,7 @@ bool parseQueryLine(const QByteArray& line, QString& id, int& tradeType, QString
     case NumberResult::Ok:
         break;
     }
-    id = QString::fromUtf8(idBytes);
+    id = decoded;
     tradeType = value;
     return true;
 }

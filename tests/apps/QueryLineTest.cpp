@@ -89,6 +89,8 @@ TEST(QueryLine, RejectsMalformedLinesWithAReasonAndLeavesOutputsAlone)
         {bytes("a\0b\t1", 5), "control"},
         {"a\rb\t1", "control"},
         {"a\x1b[31m\t1", "control"},
+        {"a\x7f\t1", "control"},      // DEL
+        {"a\xc2\x85z\t1", "control"}, // NEL, a C1 control (found by fuzzing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toHex().toStdString());
