@@ -11,7 +11,7 @@ namespace VQ {
 //
 // imageKey names the button's background image; buttonType selects the
 // skin's variant; the four integers are the horizontal text padding, the
-// minimum width, the corner radius and the fixed height, in pixels.
+// minimum width, the corner radius and the minimum height, in pixels.
 class TRADEHOST_EXPORT CPushButton : public QPushButton
 {
     Q_OBJECT

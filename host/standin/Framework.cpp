@@ -356,8 +356,10 @@ CPushButton::CPushButton(const QString& imageKey, int buttonType, int padding, i
     if (minWidth > 0) {
         setMinimumWidth(minWidth);
     }
+    // A floor, not a fixed height: owners size the button from the UI
+    // resources (the message button is taller than the skin's minimum).
     if (height > 0) {
-        setFixedHeight(height);
+        setMinimumHeight(height);
     }
 }
 

@@ -60,10 +60,7 @@ TEST(CViewMessagesWidget, ConstructsAHiddenBadgeAndTakesItsSizeFromTheUiResource
     EXPECT_EQ(asked.join(QLatin1Char(' ')).toStdString(),
               "getSize(zr_siz_view_messages_width) getSize(zr_siz_view_messages_height)");
     EXPECT_EQ(button.width(), resourceSize("zr_siz_view_messages_width"));
-    // The push button may bound the height (a fixed-height skin); within
-    // that bound it is the resource's.
-    EXPECT_EQ(button.height(), qBound(button.minimumHeight(), resourceSize("zr_siz_view_messages_height"),
-                                      button.maximumHeight()));
+    EXPECT_EQ(button.height(), resourceSize("zr_siz_view_messages_height"));
 }
 
 TEST(CViewMessagesWidget, BadgePerNumberOfMessages)
