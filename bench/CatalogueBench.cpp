@@ -1,10 +1,10 @@
 // Catalogue queries and captions against the bare look-ups of the same keys.
 #include "bench/BenchSupport.h"
 
-#include "catalogue/CDockWidgetInfo.h"
-#include "catalogue/PanelTitle.h"
 #include "host/EKoTraderType.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/CDockWidgetInfo.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 // The data view filter against building the std::set of the same records.
 #include "bench/BenchSupport.h"
 
-#include "filters/CAccountInfoLess.h"
-#include "filters/CDataViewFilter.h"
+#include "tradepanels/filters/CAccountInfoLess.h"
+#include "tradepanels/filters/CDataViewFilter.h"
 
 #include <set>
 

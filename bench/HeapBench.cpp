@@ -3,13 +3,13 @@
 // warm-up object of the same kind has filled Qt's process-wide caches.
 #include "bench/BenchSupport.h"
 
-#include "filters/CAccountInfoLess.h"
-#include "filters/CDataViewFilter.h"
 #include "host/CComboPushButton.h"
 #include "host/EKoTraderType.h"
 #include "host/StringConvert.h"
-#include "selectors/CAccountGroupSelector.h"
-#include "selectors/CProductInputSelectWidget.h"
+#include "tradepanels/filters/CAccountInfoLess.h"
+#include "tradepanels/filters/CDataViewFilter.h"
+#include "tradepanels/selectors/CAccountGroupSelector.h"
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The live-panel test against a bare QSet look-up of the same pointers.
 #include "bench/BenchSupport.h"
 
-#include "catalogue/CDockWidgetInfo.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/CDockWidgetInfo.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 #include "bench/BenchSupport.h"
 
 #include "host/StringConvert.h"
-#include "selectors/CProductInputSelectWidget.h"
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
 
 #include <QMap>
 #include <QStringList>

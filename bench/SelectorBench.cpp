@@ -4,7 +4,7 @@
 
 #include "host/CComboPushButton.h"
 #include "host/EKoTraderType.h"
-#include "selectors/CAccountGroupSelector.h"
+#include "tradepanels/selectors/CAccountGroupSelector.h"
 
 #include <QVariant>
 #include <QVariantList>

@@ -9,10 +9,10 @@
 // Besides not crashing, the queries must agree with each other: the two
 // getDockWidgetInfo forms, isCopiable and allowInTradeType describe the
 // same record.
-#include "catalogue/PanelTitle.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QByteArray>
 #include <QString>

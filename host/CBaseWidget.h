@@ -2,7 +2,7 @@
 
 #include "host/CEventWidgetT.h"
 #include "host/CUiResourceChangeHandler.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <QString>
 #include <QWidget>

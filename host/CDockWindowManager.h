@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/CSingletonT.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "host/CSingletonT.h"
 #include "host/IVelmarAdaptor.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 namespace ZR {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <QString>
 

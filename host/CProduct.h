@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/CAccountInfo.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <boost/shared_ptr.hpp>
 

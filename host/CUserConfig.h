@@ -5,7 +5,7 @@
 #include "host/CAccountProductGroup.h"
 #include "host/CProduct.h"
 #include "host/EKOBrokerType.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <boost/shared_ptr.hpp>
 

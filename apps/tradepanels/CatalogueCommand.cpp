@@ -1,9 +1,9 @@
 #include "apps/tradepanels/CatalogueCommand.h"
 
 #include "apps/tradepanels/ProgramSupport.h"
-#include "catalogue/PanelTitle.h"
-#include "catalogue/TradeTypeNames.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/catalogue/TradeTypeNames.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

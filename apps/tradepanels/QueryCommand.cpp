@@ -3,8 +3,8 @@
 #include "apps/tradepanels/LineReader.h"
 #include "apps/tradepanels/ProgramSupport.h"
 #include "apps/tradepanels/QueryLine.h"
-#include "catalogue/PanelTitle.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 namespace tpcli {
 

@@ -3,12 +3,12 @@
 //
 //   minimal-host              shows the panel until its window is closed
 //   minimal-host --selftest   prints what it did and exits (0 on success)
-#include "host/CLayoutPage.h"
-#include "host/standin/ProfileLoader.h"
-#include "panel/ICopyDelegate.h"
-#include "panel/ITradeDockableWidget.h"
-#include "selectors/CAccountGroupSelector.h"
-#include "tradepanels_version.h"
+#include <host/CLayoutPage.h>
+#include <host/standin/ProfileLoader.h>
+#include <tradepanels/panel/ICopyDelegate.h>
+#include <tradepanels/panel/ITradeDockableWidget.h>
+#include <tradepanels/selectors/CAccountGroupSelector.h>
+#include <tradepanels/tradepanels_version.h>
 
 #include <QApplication>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "host/CAccountProductGroup.h"
 #include "host/CProduct.h"
 #include "host/EBrokerLoginStatus.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <boost/shared_ptr.hpp>
 

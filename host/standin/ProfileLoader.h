@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/standin/Profile.h"
-#include "tradehost_export.h"
+#include "host/tradehost_export.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,6 @@
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoPanel.h"
 #include "apps/tradepanels/demo/PanelChooser.h"
-#include "catalogue/PanelTitle.h"
-#include "filters/CDataViewFilter.h"
 #include "host/CComboPushButton.h"
 #include "host/CDockTabPage.h"
 #include "host/CDockWindowManager.h"
@@ -14,10 +12,12 @@
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/UiEventBus.h"
-#include "selectors/CAccountGroupSelector.h"
-#include "selectors/CProductInputSelectWidget.h"
-#include "settings/SettingPageIds.h"
-#include "widgets/CViewMessagesWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/filters/CDataViewFilter.h"
+#include "tradepanels/selectors/CAccountGroupSelector.h"
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
+#include "tradepanels/settings/SettingPageIds.h"
+#include "tradepanels/widgets/CViewMessagesWidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

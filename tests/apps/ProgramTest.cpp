@@ -1,7 +1,7 @@
 // The built tradepanels program, run as a child process.
-#include "catalogue/PanelTitle.h"
 #include "host/standin/ProfileLoader.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
 

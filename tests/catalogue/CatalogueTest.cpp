@@ -1,7 +1,7 @@
 #include "CatalogueTestSupport.h"
 
-#include "catalogue/CDockWidgetInfo.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/CDockWidgetInfo.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
 

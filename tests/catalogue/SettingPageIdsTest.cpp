@@ -1,4 +1,4 @@
-#include "settings/SettingPageIds.h"
+#include "tradepanels/settings/SettingPageIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CatalogueTestSupport.h"
 
-#include "catalogue/TradeTypeAuth_p.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/TradeTypeAuth_p.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/TradeTypeNames.h"
+#include "tradepanels/catalogue/TradeTypeNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "filters/CAccountInfoLess.h"
-#include "filters/CAccountInfoFilter.h"
+#include "tradepanels/filters/CAccountInfoLess.h"
+#include "tradepanels/filters/CAccountInfoFilter.h"
 
 #include "AccountFixture.h"
 

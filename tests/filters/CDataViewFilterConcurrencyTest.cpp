@@ -1,6 +1,6 @@
 // Writers and readers on one CDataViewFilter at once. No timing is
 // asserted; the checks are on return values and on what readers saw.
-#include "filters/CDataViewFilter.h"
+#include "tradepanels/filters/CDataViewFilter.h"
 
 #include "AccountFixture.h"
 

@@ -1,4 +1,4 @@
-#include "filters/CDataViewFilter.h"
+#include "tradepanels/filters/CDataViewFilter.h"
 
 #include "AccountFixture.h"
 

@@ -74,7 +74,7 @@ QStringList matching(const QSet<QString>& symbols, const QRegularExpression& pat
 // The exported settings page identifiers, read from their header.
 QStringList settingPageIds()
 {
-    QFile header(QStringLiteral(TRADEPANELS_SOURCE_DIR "/settings/SettingPageIds.h"));
+    QFile header(QStringLiteral(TRADEPANELS_SOURCE_DIR "/tradepanels/settings/SettingPageIds.h"));
     EXPECT_TRUE(header.open(QIODevice::ReadOnly));
     QStringList ids;
     const QRegularExpression declaration(QStringLiteral(R"(TRADEPANELS_EXPORT\s+const\s+int\s+(\w+)\s*;)"));

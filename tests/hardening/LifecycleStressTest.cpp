@@ -5,7 +5,7 @@
 // its address, never dereferenced.
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
 

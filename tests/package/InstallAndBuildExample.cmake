@@ -33,15 +33,24 @@ run("Installing ${BUILD_DIR}" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix $
 
 # The layout a consumer relies on. GNUInstallDirs gives lib/ on Debian
 # unless the prefix is /usr, so lib/ is right for a scratch prefix.
-set(include_root ${prefix}/include/tradepanels)
+# The library's headers stand under include/tradepanels/ alone, so a host's
+# include path gains no top-level panel/, filters/, ... folders; the
+# stand-in host's declarations stand where a real host's would, in
+# include/host/.
+set(include_root ${prefix}/include)
+file(GLOB top_level RELATIVE ${include_root} ${include_root}/*)
+list(SORT top_level)
+if(NOT top_level STREQUAL "host;tradepanels")
+    message(FATAL_ERROR "Unexpected top-level entries in include/: ${top_level}")
+endif()
 foreach(file
         include/tradepanels/tradepanels_export.h
-        include/tradepanels/tradehost_export.h
         include/tradepanels/tradepanels_version.h
         include/tradepanels/panel/ITradeDockableWidget.h
         include/tradepanels/selectors/CAccountGroupSelector.h
-        include/tradepanels/host/IDockableWidget.h
-        include/tradepanels/host/standin/ProfileLoader.h
+        include/host/tradehost_export.h
+        include/host/IDockableWidget.h
+        include/host/standin/ProfileLoader.h
         lib/cmake/TradePanels/TradePanelsConfig.cmake
         lib/cmake/TradePanels/TradePanelsConfigVersion.cmake
         lib/cmake/TradePanels/TradePanelsTargets.cmake

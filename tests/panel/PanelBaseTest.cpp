@@ -1,7 +1,7 @@
 #include "TestPanels.h"
 
-#include "catalogue/PanelTitle.h"
 #include "host/CDockTabPage.h"
+#include "tradepanels/catalogue/PanelTitle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestPanels.h"
 
 #include "host/CLayoutPage.h"
-#include "panel/ICopyDelegate.h"
+#include "tradepanels/panel/ICopyDelegate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/CDockWidgetInfo.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/CDockWidgetInfo.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "selectors/CAccountGroupSelector.h"
+#include "tradepanels/selectors/CAccountGroupSelector.h"
 
 #include "host/CBaseWidget.h"
 #include "host/CComboPushButton.h"

@@ -1,5 +1,5 @@
-#include "selectors/CProductInputSelectDataModel.h"
-#include "selectors/CProductInputSelectWidget.h"
+#include "tradepanels/selectors/CProductInputSelectDataModel.h"
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
 
 #include "host/CAutoKeyboardLineEdit.h"
 #include "host/standin/HostCallRecord.h"

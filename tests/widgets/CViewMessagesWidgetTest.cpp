@@ -1,4 +1,4 @@
-#include "widgets/CViewMessagesWidget.h"
+#include "tradepanels/widgets/CViewMessagesWidget.h"
 
 #include "host/CImageWidget.h"
 #include "host/CSingletonT.h"

@@ -4,7 +4,7 @@
 #include "host/CComboPushButton.h"
 #include "host/CUserConfig.h"
 #include "host/TradeTypeRights.h"
-#include "selectors/CAccountGroupSelector.h"
+#include "tradepanels/selectors/CAccountGroupSelector.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "apps/tradepanels/demo/CatalogueTableModel.h"
 
-#include "catalogue/PanelTitle.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 namespace tpcli {
 

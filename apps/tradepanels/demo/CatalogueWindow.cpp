@@ -1,9 +1,9 @@
 #include "apps/tradepanels/demo/CatalogueWindow.h"
 
 #include "apps/tradepanels/demo/CatalogueTableModel.h"
-#include "catalogue/TradeTypeNames.h"
 #include "host/standin/Profile.h"
 #include "host/standin/ProfileLoader.h"
+#include "tradepanels/catalogue/TradeTypeNames.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

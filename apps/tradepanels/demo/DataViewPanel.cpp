@@ -2,7 +2,7 @@
 
 #include "apps/tradepanels/demo/AccountTable.h"
 #include "host/CAutoKeyboardLineEdit.h"
-#include "selectors/CProductInputSelectWidget.h"
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

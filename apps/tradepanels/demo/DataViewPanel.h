@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/tradepanels/demo/DemoPanel.h"
-#include "filters/CDataViewFilter.h"
+#include "tradepanels/filters/CDataViewFilter.h"
 
 class QComboBox;
 class QLabel;

@@ -8,13 +8,13 @@
 #include "apps/tradepanels/demo/PanelFactory.h"
 #include "apps/tradepanels/demo/SettingPageNames.h"
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
-#include "catalogue/PanelTitle.h"
 #include "host/CDockTabPage.h"
 #include "host/CDockWindowManager.h"
 #include "host/CLayoutPage.h"
 #include "host/standin/UiEventBus.h"
-#include "selectors/CProductInputSelectWidget.h"
-#include "widgets/CViewMessagesWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
+#include "tradepanels/widgets/CViewMessagesWidget.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/EKoTraderType.h"
-#include "panel/ICopyDelegate.h"
+#include "tradepanels/panel/ICopyDelegate.h"
 
 #include <boost/signals2/connection.hpp>
 

@@ -1,6 +1,6 @@
 #include "apps/tradepanels/demo/DemoPanel.h"
 
-#include "settings/SettingPageIds.h"
+#include "tradepanels/settings/SettingPageIds.h"
 
 #include <QJsonDocument>
 #include <QLabel>

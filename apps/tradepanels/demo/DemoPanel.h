@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QJsonObject>
 #include <QString>

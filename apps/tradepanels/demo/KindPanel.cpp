@@ -1,7 +1,7 @@
 #include "apps/tradepanels/demo/KindPanel.h"
 
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
-#include "catalogue/PanelTitle.h"
+#include "tradepanels/catalogue/PanelTitle.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "apps/tradepanels/demo/PanelChooser.h"
 
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
-#include "catalogue/PanelTitle.h"
-#include "panel/ITradeDockableWidget.h"
+#include "tradepanels/catalogue/PanelTitle.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>

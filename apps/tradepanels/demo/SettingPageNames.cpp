@@ -1,6 +1,6 @@
 #include "apps/tradepanels/demo/SettingPageNames.h"
 
-#include "settings/SettingPageIds.h"
+#include "tradepanels/settings/SettingPageIds.h"
 
 namespace tpdemo {
 

@@ -1,6 +1,6 @@
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
 
-#include "catalogue/TradeTypeNames.h"
+#include "tradepanels/catalogue/TradeTypeNames.h"
 
 namespace tpdemo {
 

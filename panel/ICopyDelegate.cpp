@@ -1,7 +1,0 @@
-#include "panel/ICopyDelegate.h"
-
-namespace ZR {
-
-ICopyDelegate::~ICopyDelegate() = default;
-
-} // namespace ZR

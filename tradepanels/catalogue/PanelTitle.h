@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/EKoTraderType.h"
+#include "tradepanels/tradepanels_export.h"
+
+#include <QString>
+
+namespace ZR {
+
+// The display caption of a panel kind under a trade type; "" when the kind
+// has none.
+TRADEPANELS_EXPORT QString getTitle(const QString& id, nnservice::EKoTraderType type);
+
+// The caption of the order panel "opt" under a trade type.
+TRADEPANELS_EXPORT QString getOptPanelName(nnservice::EKoTraderType type);
+
+} // namespace ZR

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tradepanels/filters/CAccountInfoLess.h"
+#include "tradepanels/tradepanels_export.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <set>
+
+namespace ZR {
+
+// The accounts a data view is narrowed to: an ordered set of account
+// records, one entry per account identity (see CAccountInfoLess).
+//
+// It is a std::set so that data views can use it as one: find()/count() to
+// test a row's account, iteration in identity order, size(). Holding an
+// account record that compares equal is enough; it need not be the same
+// object.
+class TRADEPANELS_EXPORT CAccountInfoFilter
+    : public std::set<boost::shared_ptr<nnservice::CAccountInfo>, CAccountInfoLess>
+{
+public:
+    using std::set<boost::shared_ptr<nnservice::CAccountInfo>, CAccountInfoLess>::set;
+
+    // Same accounts, in one linear pass over both sets.
+    bool sameAccounts(const CAccountInfoFilter& other) const;
+
+    // std::set's own == would compare the pointers, which says nothing
+    // about two records of the same account; these compare identities.
+    friend bool operator==(const CAccountInfoFilter& a, const CAccountInfoFilter& b)
+    {
+        return a.sameAccounts(b);
+    }
+    friend bool operator!=(const CAccountInfoFilter& a, const CAccountInfoFilter& b)
+    {
+        return !a.sameAccounts(b);
+    }
+};
+
+inline bool CAccountInfoFilter::sameAccounts(const CAccountInfoFilter& other) const
+{
+    if (size() != other.size()) {
+        return false;
+    }
+    for (auto a = begin(), b = other.begin(); a != end(); ++a, ++b) {
+        if (CAccountInfoLess::compare(*a, *b) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace ZR

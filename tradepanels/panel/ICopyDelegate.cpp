@@ -1,0 +1,7 @@
+#include "tradepanels/panel/ICopyDelegate.h"
+
+namespace ZR {
+
+ICopyDelegate::~ICopyDelegate() = default;
+
+} // namespace ZR

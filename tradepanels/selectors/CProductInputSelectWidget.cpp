@@ -1,0 +1,254 @@
+#include "tradepanels/selectors/CProductInputSelectWidget.h"
+
+#include "host/CAutoKeyboardLineEdit.h"
+#include "host/CUserConfig.h"
+#include "host/StringConvert.h"
+#include "tradepanels/selectors/CProductInputSelectDataModel.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <string>
+#include <unordered_set>
+
+namespace ZR {
+
+namespace {
+
+constexpr int kAllProductsId = -3;
+
+const QString& allProductsText()
+{
+    static const QString text = QStringLiteral("全部产品");
+    return text;
+}
+
+struct Item
+{
+    int id = 0;
+    QString text;
+};
+
+Item readItem(const QVariant& item)
+{
+    const QVariantList list = item.toList();
+    if (list.size() >= 2) {
+        return {list.at(0).toInt(), list.at(1).toString()};
+    }
+    return {};
+}
+
+bool sameBytes(const std::string& s, const QByteArray& bytes)
+{
+    return s.size() == static_cast<std::size_t>(bytes.size()) &&
+           s.compare(0, s.size(), bytes.constData(), s.size()) == 0;
+}
+
+} // namespace
+
+CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* parent)
+    : VQ::CBaseWidget(QStringLiteral("CProductInputSelectWidget"), false, parent),
+      m_model(std::make_unique<CProductInputSelectDataModel>())
+{
+    m_edit = new VQ::CAutoKeyboardLineEdit(m_model.get(), editType, this, false);
+    m_edit->setPullBtnShow(true);
+    m_edit->setNeedCustom(false);
+    m_edit->setAutoToUpper(false);
+    setInnerStretchWidget(m_edit, 0, 0, 0, 0);
+}
+
+CProductInputSelectWidget::~CProductInputSelectWidget()
+{
+    // The edit is a Qt child and would only go in the base destructor, after
+    // m_model is gone; delete it now so it never outlives the model it reads.
+    delete m_edit;
+    m_edit = nullptr;
+}
+
+void CProductInputSelectWidget::setTradeType(nnservice::EKoTraderType type, bool showAll)
+{
+    m_tradeType = type;
+    m_showAll = showAll;
+}
+
+void CProductInputSelectWidget::setProducts(const QVector<boost::shared_ptr<nnservice::CProduct>>& products)
+{
+    m_products.clear();
+    m_products.reserve(products.size());
+    for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
+        if (product && product->m_nProductId >= 0) {
+            m_products.append(product);
+        }
+    }
+}
+
+void CProductInputSelectWidget::resetProducts()
+{
+    setProducts(getUserConfig()->getAllProducts());
+}
+
+void CProductInputSelectWidget::refreshData()
+{
+    const int index = m_edit->getIndex();
+    if (index == -1) {
+        return;
+    }
+    const Item remembered = readItem(m_model->itemAt(index));
+    const QByteArray rememberedName = remembered.text.toUtf8();
+
+    m_model->clear();
+    m_edit->clearCache();
+    m_edit->clear();
+
+    // Built aside and handed over at once, so the text index is made in one
+    // pass and not once per entry.
+    QStringList texts;
+    QList<QVariant> items;
+    const int size = m_products.size() + (m_showAll ? 1 : 0);
+    texts.reserve(size);
+    items.reserve(size);
+    if (m_showAll) {
+        texts.append(allProductsText());
+        items.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
+    }
+
+    int choice = 0;
+    for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
+        if (!product) {
+            continue;
+        }
+        const QString name = VQ::sToQs(product->m_strName);
+        if (product->m_nProductId == remembered.id && sameBytes(product->m_strName, rememberedName)) {
+            choice = texts.size();
+        }
+        texts.append(name);
+        items.append(QVariant(QVariantList{product->m_nProductId, name}));
+    }
+    m_model->reset(std::move(texts), std::move(items));
+
+    m_edit->setIndexAndText(choice, m_model->textAt(choice));
+}
+
+void CProductInputSelectWidget::setCurrentProduct(int productId)
+{
+    // Positions count this widget's products, as the list was built from them.
+    int position = m_showAll ? 1 : 0;
+    for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
+        if (product->m_nProductId == productId) {
+            m_edit->setIndexAndText(position, m_model->textAt(position));
+            return;
+        }
+        ++position;
+    }
+}
+
+void CProductInputSelectWidget::setCurrentIndex(int index)
+{
+    m_edit->setIndexAndText(index, m_model->textAt(index));
+}
+
+int CProductInputSelectWidget::currentIndex() const
+{
+    return m_edit->getIndex();
+}
+
+QVector<boost::shared_ptr<nnservice::CProduct>> CProductInputSelectWidget::getProducts() const
+{
+    const int index = m_edit->getIndex();
+    if (index < 0 || index >= m_model->count()) {
+        return {};
+    }
+    const Item item = readItem(m_model->itemAt(index));
+    if (item.id == kAllProductsId) {
+        return m_products;
+    }
+    return {getUserConfig()->getProductByID(item.id)};
+}
+
+bool CProductInputSelectWidget::containsProduct(int productId) const
+{
+    for (const boost::shared_ptr<nnservice::CProduct>& product : getProducts()) {
+        if (product && product->m_nProductId == productId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QVector<boost::shared_ptr<CAccount>> CProductInputSelectWidget::getAccounts(int n) const
+{
+    QVector<boost::shared_ptr<CAccount>> result;
+    const int index = m_edit->getIndex();
+    if (index < 0 || index >= m_model->count()) {
+        return result;
+    }
+    // With n > 0 and a single entry chosen, only the chosen product counts.
+    const bool onlyChosen = n > 0 && index > 0;
+    const int chosenId = onlyChosen ? readItem(m_model->itemAt(index)).id : 0;
+
+    const CUserConfig* config = getUserConfig();
+    const QVector<boost::shared_ptr<nnservice::CProduct>> products = getProducts();
+    for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
+        if (!product || (onlyChosen && product->m_nProductId != chosenId)) {
+            continue;
+        }
+        // Repeats are dropped within one product only: an account that
+        // several chosen products list is returned once for each of them.
+        std::unordered_set<std::string> seen;
+        for (const boost::shared_ptr<nnservice::CAccountInfo>& info : product->m_accountInfos) {
+            if (!info) {
+                continue;
+            }
+            std::string key = info->getKey();
+            if (!seen.insert(key).second) {
+                continue;
+            }
+            boost::shared_ptr<CAccount> account = config->getAccountData(VQ::sToQs(key));
+            if (account) {
+                result.append(std::move(account));
+            }
+        }
+    }
+    return result;
+}
+
+std::list<boost::shared_ptr<nnservice::CAccountInfo>> CProductInputSelectWidget::getAccountInfos() const
+{
+    std::list<boost::shared_ptr<nnservice::CAccountInfo>> result;
+    const QVector<boost::shared_ptr<nnservice::CProduct>> products = getProducts();
+    for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
+        if (!product) {
+            continue;
+        }
+        for (const boost::shared_ptr<nnservice::CAccountInfo>& info : product->m_accountInfos) {
+            if (info) {
+                result.push_back(info);
+            }
+        }
+    }
+    return result;
+}
+
+void CProductInputSelectWidget::setEditAndArrowSeparation(bool on)
+{
+    m_edit->setEditAndArrowSeparation(on);
+}
+
+void CProductInputSelectWidget::setItemToolTipShow(bool on)
+{
+    m_edit->setItemToolTipShow(on);
+}
+
+VQ::CAutoKeyboardLineEdit* CProductInputSelectWidget::getAutoKeyboardLineEdit() const
+{
+    return m_edit;
+}
+
+QSize CProductInputSelectWidget::minimumSizeHint() const
+{
+    return QSize(200, 24);
+}
+
+} // namespace ZR

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/CPushButton.h"
+#include "tradepanels/tradepanels_export.h"
+
+#include <QPoint>
+#include <QSize>
+
+class QResizeEvent;
+class QWidget;
+
+namespace VQ {
+class CImageWidget;
+}
+
+namespace ZR {
+
+// The status-bar button "查看消息" with a badge in its top-right corner that
+// shows the number of unread messages: the digit for 1 to 9, "N" for more,
+// nothing when there are none.
+class TRADEPANELS_EXPORT CViewMessagesWidget : public VQ::CPushButton
+{
+    Q_OBJECT
+public:
+    explicit CViewMessagesWidget(int buttonType, QWidget* parent = nullptr);
+    ~CViewMessagesWidget() override;
+
+    // Any number is kept as given; zero or less hides the badge.
+    void setMessageNum(int n);
+    int messageNum() const;
+
+    // The badge, for reading its state (image, geometry, visibility). The
+    // button owns it and keeps it placed.
+    const VQ::CImageWidget* badge() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // Places the badge in the top-right corner of a button of the given
+    // size; the point is not used.
+    void resetNumImagePosition(QPoint pos, QSize size);
+
+private:
+    bool m_hasMessages = false;
+    int m_messageNum = 0;
+    VQ::CImageWidget* m_badge = nullptr;
+};
+
+} // namespace ZR
