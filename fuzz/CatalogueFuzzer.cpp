@@ -25,8 +25,9 @@ namespace {
 
 void check(bool condition)
 {
-    if (!condition)
+    if (!condition) {
         std::abort();
+    }
 }
 
 void query(const QString& id, nnservice::EKoTraderType type)
@@ -75,11 +76,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 5)
+    if (size < 5) {
         return 0;
+    }
     std::uint32_t raw = 0;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         raw |= std::uint32_t(data[i]) << (8 * i);
+    }
     const auto type = static_cast<nnservice::EKoTraderType>(static_cast<std::int32_t>(raw));
     const std::uint8_t mode = data[4];
     data += 5;
@@ -89,15 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & 1) {
         const qsizetype units = qsizetype(size / 2);
         id.resize(int(units));
-        if (units)
+        if (units) {
             std::memcpy(id.data(), data, std::size_t(units) * 2);
+        }
     } else {
         id = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     }
 
     query(id, type);
-    if (mode & 2)
+    if (mode & 2) {
         query(id + QLatin1Char('|') + QString::number(raw), type);
+    }
     const QString opt = ZR::getOptPanelName(type);
     (void)opt.size();
     return 0;

@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int tradeType = -1;
     QString error;
     if (tpcli::parseQueryLine(line, id, tradeType, error)) {
-        if (id.isEmpty() || tradeType < 0)
+        if (id.isEmpty() || tradeType < 0) {
             std::abort();
+        }
         for (const QChar c : id) {
-            if (c.category() == QChar::Other_Control)
+            if (c.category() == QChar::Other_Control) {
                 std::abort();
+            }
         }
     } else if (error.isEmpty() || id != QLatin1String("untouched") || tradeType != -1) {
         std::abort();

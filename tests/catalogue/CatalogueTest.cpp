@@ -85,10 +85,11 @@ TEST(Catalogue, RowsMatchTheirFlags)
         EXPECT_EQ(int(byValue.m_tradeTypes), row.tradeTypes);
 
         EXPECT_EQ(ITradeDockableWidget::isCopiable(id), row.copiable);
-        for (int bit = 0; bit < 31; ++bit)
+        for (int bit = 0; bit < 31; ++bit) {
             EXPECT_EQ(ITradeDockableWidget::allowInTradeType(id, bitType(bit)),
                       ((row.tradeTypes >> bit) & 1) != 0)
                 << "bit " << bit;
+        }
         EXPECT_FALSE(ITradeDockableWidget::allowInTradeType(id, nnservice::TRADER_TYPE_NONE));
     }
 }
@@ -122,8 +123,9 @@ TEST_F(UnknownIdentifier, AnswersLikeAnUnrestrictedDefault)
         EXPECT_FALSE(ITradeDockableWidget::isCopiable(id));
         EXPECT_TRUE(ITradeDockableWidget::allowInTradeType(id, nnservice::TRADER_TYPE_NONE));
         EXPECT_TRUE(ITradeDockableWidget::allowInTradeType(id, nnservice::TRADER_TYPE_SET_C5DFF));
-        for (int bit = 0; bit < 31; ++bit)
+        for (int bit = 0; bit < 31; ++bit) {
             EXPECT_TRUE(ITradeDockableWidget::allowInTradeType(id, bitType(bit))) << "bit " << bit;
+        }
 
         tradehost::HostCallRecord::instance().clear();
         EXPECT_FALSE(ITradeDockableWidget::hasAuthTradeType(id, nnservice::TRADER_TYPE_STOCK));

@@ -63,8 +63,9 @@ TEST(SettingPageIds, Values)
         ID_CASE(ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING, 10027),
         ID_CASE(ID_SETTING_NAVI_PRODUCT_SORT, 10031),
     };
-    for (const IdCase& c : cases)
+    for (const IdCase& c : cases) {
         EXPECT_EQ(c.actual, c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -20,8 +20,9 @@ const char* const kAllRights =
 QStringList asked(std::initializer_list<const char*> bits)
 {
     QStringList out;
-    for (const char* bit : bits)
+    for (const char* bit : bits) {
         out << QStringLiteral("hasTradeTypeAuth(%1)").arg(QLatin1String(bit));
+    }
     return out;
 }
 

@@ -24,8 +24,9 @@ QSet<QString> exportedSymbols(const QString& library)
          QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         // "0000000000012340 T ZR::getTitle(QString const&, ...)"
         const int type = line.indexOf(' ');
-        if (type < 0 || line.size() < type + 3)
+        if (type < 0 || line.size() < type + 3) {
             continue;
+        }
         names.insert(line.mid(type + 3));
     }
     EXPECT_FALSE(names.isEmpty()) << library.toStdString();
@@ -41,19 +42,22 @@ QString entityOf(const QString& symbol)
     QString name;
     int depth = 0;
     for (const QChar c : symbol) {
-        if (depth == 0 && c == '(')
+        if (depth == 0 && c == '(') {
             break;
-        if (c == '<')
+        }
+        if (c == '<') {
             ++depth;
-        else if (c == '>' && depth > 0)
+        } else if (c == '>' && depth > 0) {
             --depth;
-        else if (depth == 0)
+        } else if (depth == 0) {
             name += c;
+        }
     }
     for (const char* prefix : {"vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ",
                                "guard variable for ", "non-virtual thunk to ", "virtual thunk to "}) {
-        if (name.startsWith(QLatin1String(prefix)))
+        if (name.startsWith(QLatin1String(prefix))) {
             name = name.mid(int(qstrlen(prefix)));
+        }
     }
     const int space = name.lastIndexOf(' ');
     return space < 0 ? name : name.mid(space + 1);
@@ -64,8 +68,9 @@ QStringList matching(const QSet<QString>& symbols, const QRegularExpression& pat
     QStringList found;
     for (const QString& symbol : symbols) {
         if (pattern.match(entityOf(symbol)).hasMatch() ||
-            symbol.contains(QLatin1String("(anonymous namespace)")))
+            symbol.contains(QLatin1String("(anonymous namespace)"))) {
             found << symbol;
+        }
     }
     found.sort();
     return found;
@@ -78,8 +83,9 @@ QStringList settingPageIds()
     EXPECT_TRUE(header.open(QIODevice::ReadOnly));
     QStringList ids;
     const QRegularExpression declaration(QStringLiteral(R"(TRADEPANELS_EXPORT\s+const\s+int\s+(\w+)\s*;)"));
-    for (auto it = declaration.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();)
+    for (auto it = declaration.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();) {
         ids << "ZR::" + it.next().captured(1);
+    }
     return ids;
 }
 
@@ -175,8 +181,9 @@ TEST(ExportedSymbols, TradepanelsExportsItsWholeInterface)
 
     QStringList missing;
     for (const QString& name : required) {
-        if (!symbols.contains(name))
+        if (!symbols.contains(name)) {
             missing << name;
+        }
     }
     EXPECT_TRUE(missing.isEmpty()) << "not exported:\n  " << missing.join("\n  ").toStdString();
 }

@@ -45,8 +45,9 @@ QByteArray randomBytes(int size, quint32 seed)
 {
     QByteArray bytes(size, '\0');
     QRandomGenerator random(seed);
-    for (char& c : bytes)
+    for (char& c : bytes) {
         c = static_cast<char>(random.bounded(256));
+    }
     return bytes;
 }
 
@@ -155,8 +156,9 @@ TEST_F(HostileInput, QueryAnswersOrReportsEveryLineOfJunk)
         {"dal\t1", true},
     };
     QByteArray input;
-    for (const Line& line : lines)
+    for (const Line& line : lines) {
         input += line.bytes + '\n';
+    }
 
     const ProgramRun run = runProgram({"query"}, input);
 

@@ -61,8 +61,9 @@ bool isAncestor(const StressPanel* candidate, const StressPanel* panel)
     std::size_t steps = 0;
     for (auto it = g_parent.find(panel); it != g_parent.end() && it->second && steps++ < g_parent.size();
          it = g_parent.find(it->second)) {
-        if (it->second == candidate)
+        if (it->second == candidate) {
             return true;
+        }
     }
     return false;
 }
@@ -80,8 +81,9 @@ protected:
     }
     void TearDown() override
     {
-        while (!g_live.empty())
+        while (!g_live.empty()) {
             delete g_live.begin()->first;
+        }
         tradehost::ProfileLoader::resetStandIn();
     }
 
@@ -146,17 +148,19 @@ TEST_F(LifecycleStress, LiveSetFollowsThreeHundredPanelsThroughRandomLifecycles)
             if (g_live.size() > 1 && chance(30)) {
                 StressPanel* other = pickLive();
                 if (other != panel) {
-                    if (chance(50))
+                    if (chance(50)) {
                         link(panel, other);
-                    else
+                    } else {
                         link(other, panel);
+                    }
                 }
             }
             checkAgainstTruth("create");
             continue;
         }
-        if (g_live.empty())
+        if (g_live.empty()) {
             continue;
+        }
         StressPanel* panel = pickLive();
         PanelState& state = g_live[panel];
         switch (op) {
@@ -195,8 +199,9 @@ TEST_F(LifecycleStress, LiveSetFollowsThreeHundredPanelsThroughRandomLifecycles)
             break;
         }
         }
-        if (::testing::Test::HasFatalFailure())
+        if (::testing::Test::HasFatalFailure()) {
             return;
+        }
     }
 
     EXPECT_EQ(created, kPanels);

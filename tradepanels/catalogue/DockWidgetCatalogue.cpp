@@ -42,8 +42,9 @@ std::map<QString, CDockWidgetInfo> ITradeDockableWidget::s_dockWidgetInfo = buil
 bool ITradeDockableWidget::getDockWidgetInfo(const QString& id, CDockWidgetInfo& info)
 {
     const CDockWidgetInfo* entry = findEntry(id);
-    if (!entry)
+    if (!entry) {
         return false;
+    }
     info = *entry;
     return true;
 }

@@ -183,11 +183,13 @@ const QHash<QString, TitleRule>& titleRules()
         for (const RawRule& raw : kRawRules) {
             TitleRule rule;
             rule.rule = raw.rule;
-            if (raw.caption)
+            if (raw.caption) {
                 rule.caption = QString::fromUtf8(raw.caption);
+            }
             rule.whenCount = raw.whenCount;
-            for (int i = 0; i < raw.whenCount; ++i)
+            for (int i = 0; i < raw.whenCount; ++i) {
                 rule.when[i] = raw.when[i];
+            }
             built.insert(QString::fromLatin1(raw.id), rule);
         }
         return built;
@@ -198,8 +200,9 @@ const QHash<QString, TitleRule>& titleRules()
 bool isOneOf(int value, std::initializer_list<int> values)
 {
     for (int candidate : values) {
-        if (value == candidate)
+        if (value == candidate) {
             return true;
+        }
     }
     return false;
 }
@@ -212,10 +215,12 @@ bool hasOrderModules()
 
 QString commandListTitle()
 {
-    if (getUserConfig()->isPortfolioRevolving())
+    if (getUserConfig()->isPortfolioRevolving()) {
         return QStringLiteral("下单记录");
-    if (!hasOrderModules())
+    }
+    if (!hasOrderModules()) {
         return QStringLiteral("指令列表");
+    }
     switch (getUserConfig()->getRoleCode()) {
     case 100:
         return QStringLiteral("投资建议");
@@ -240,11 +245,13 @@ bool readTradeTypeNumber(QStringView text, int& number)
 {
     qint64 value = 0;
     for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
             break;
+        }
         value = value * 10 + (c.unicode() - '0');
-        if (value > INT_MAX)
+        if (value > INT_MAX) {
             return false;
+        }
     }
     number = int(value);
     return true;
@@ -253,11 +260,13 @@ bool readTradeTypeNumber(QStringView text, int& number)
 QString fallbackTitle(const QString& id, EKoTraderType type, bool pemvaro)
 {
     const int bar = id.indexOf(QLatin1Char('|'));
-    if (bar < 0 || id.indexOf(QLatin1Char('|'), bar + 1) >= 0)
+    if (bar < 0 || id.indexOf(QLatin1Char('|'), bar + 1) >= 0) {
         return QString();
+    }
     int number = 0;
-    if (!readTradeTypeNumber(QStringView(id).mid(bar + 1), number))
+    if (!readTradeTypeNumber(QStringView(id).mid(bar + 1), number)) {
         return QString();
+    }
 
     if (type == nnservice::TRADER_TYPE_QUICK) {
         const QStringView kind = QStringView(id).left(bar);
@@ -265,24 +274,31 @@ QString fallbackTitle(const QString& id, EKoTraderType type, bool pemvaro)
         case nnservice::TRADER_TYPE_INTERBANK:
             return QStringLiteral("银行间交易");
         case nnservice::TRADER_TYPE_FICC:
-            if (kind == QLatin1String("ficcincash"))
+            if (kind == QLatin1String("ficcincash")) {
                 return pemvaro ? QStringLiteral("上交所固收平台") : QStringLiteral("固收平台");
-            if (kind == QLatin1String("ficcshcash"))
+            }
+            if (kind == QLatin1String("ficcshcash")) {
                 return pemvaro ? QStringLiteral("上海债券交易(原上交所大宗交易)")
                                : QStringLiteral("上海债券交易");
-            if (kind == QLatin1String("ficcszcash"))
+            }
+            if (kind == QLatin1String("ficcszcash")) {
                 return pemvaro ? QStringLiteral("深圳债券交易(原深交所大宗交易)")
                                : QStringLiteral("深圳债券交易");
-            if (kind == QLatin1String("ficcbjcash"))
+            }
+            if (kind == QLatin1String("ficcbjcash")) {
                 return QStringLiteral("北京债券交易");
+            }
             return QStringLiteral("固收平台");
         case nnservice::TRADER_TYPE_QUICK:
-            if (kind == QLatin1String("odr"))
+            if (kind == QLatin1String("odr")) {
                 return QStringLiteral("撤销委托");
-            if (kind == QLatin1String("cmd"))
+            }
+            if (kind == QLatin1String("cmd")) {
                 return QStringLiteral("撤销指令");
-            if (kind == QLatin1String("act"))
+            }
+            if (kind == QLatin1String("act")) {
                 return QStringLiteral("产品信息");
+            }
             break;
         case nnservice::TRADER_TYPE_TRANSFER_ENTRY:
             return QStringLiteral("交易资金划转");
@@ -302,8 +318,9 @@ QString getTitle(const QString& id, EKoTraderType type)
 
     const auto& rules = titleRules();
     const auto it = rules.constFind(id);
-    if (it == rules.constEnd())
+    if (it == rules.constEnd()) {
         return fallbackTitle(id, type, pemvaro);
+    }
 
     const TitleRule& rule = it.value();
     switch (rule.rule) {
@@ -311,8 +328,9 @@ QString getTitle(const QString& id, EKoTraderType type)
         return rule.caption;
     case Rule::OnlyWhen:
         for (int i = 0; i < rule.whenCount; ++i) {
-            if (type == rule.when[i])
+            if (type == rule.when[i]) {
                 return rule.caption;
+            }
         }
         return fallbackTitle(id, type, pemvaro);
     case Rule::Act:
@@ -321,23 +339,29 @@ QString getTitle(const QString& id, EKoTraderType type)
     case Rule::Opt:
         return getOptPanelName(type);
     case Rule::Pst:
-        if (getConfig()->isLornClient())
+        if (getConfig()->isLornClient()) {
             return QStringLiteral("现有持仓");
+        }
         return type == nnservice::TRADER_TYPE_0X2000000 ? QStringLiteral("交易所持仓")
                                                         : QStringLiteral("当日持仓");
     case Rule::Qte:
-        if (isOneOf(type, {0x2, 0x10, 0x20, 0x40, 0x400}))
+        if (isOneOf(type, {0x2, 0x10, 0x20, 0x40, 0x400})) {
             return QStringLiteral("自选合约");
-        if (isOneOf(type, {0x1, 0x8, 0x80, 0x4000, 0x100, 0x400000, 0x20000000}))
+        }
+        if (isOneOf(type, {0x1, 0x8, 0x80, 0x4000, 0x100, 0x400000, 0x20000000})) {
             return QStringLiteral("自选股");
+        }
         return QStringLiteral("自选代码");
     case Rule::Itm:
-        if (isOneOf(type, {0x2, 0x10, 0x20, 0x40, 0x400, 0x200, 0x800}))
+        if (isOneOf(type, {0x2, 0x10, 0x20, 0x40, 0x400, 0x200, 0x800})) {
             return QStringLiteral("合约列表");
-        if (isOneOf(type, {0x1, 0x8, 0x80, 0x4000, 0x100, 0x400000, 0x20000000}))
+        }
+        if (isOneOf(type, {0x1, 0x8, 0x80, 0x4000, 0x100, 0x400000, 0x20000000})) {
             return QStringLiteral("股票列表");
-        if (isOneOf(type, {0x8000, 0x2000000, 0x100000, 0x8000000}))
+        }
+        if (isOneOf(type, {0x8000, 0x2000000, 0x100000, 0x8000000})) {
             return QStringLiteral("债券列表");
+        }
         return QStringLiteral("代码列表");
     case Rule::Nbkt:
         return type == nnservice::TRADER_TYPE_SET_C5DFF ? QStringLiteral("任务列表")
@@ -353,8 +377,9 @@ QString getTitle(const QString& id, EKoTraderType type)
 
 QString getOptPanelName(EKoTraderType type)
 {
-    if (type == nnservice::TRADER_TYPE_QUICK)
+    if (type == nnservice::TRADER_TYPE_QUICK) {
         return QStringLiteral("指令执行");
+    }
     if (hasOrderModules()) {
         switch (getUserConfig()->getRoleCode()) {
         case 80:
@@ -371,14 +396,17 @@ QString getOptPanelName(EKoTraderType type)
             return QStringLiteral("下单面板");
         }
     }
-    if (type == nnservice::TRADER_TYPE_OUTER)
+    if (type == nnservice::TRADER_TYPE_OUTER) {
         return QStringLiteral("指令下达");
+    }
     // Unlike "cmd", role 102 is not among the roles that give orders here.
     if (isOneOf(CSingletonT<CUserManager>::instance()->getUserConfig()->getRoleCode(),
-                {100, 500, 400, 80, 101}))
+                {100, 500, 400, 80, 101})) {
         return QStringLiteral("指令下达");
-    if (getUserConfig()->hasTraderTradingAuth())
+    }
+    if (getUserConfig()->hasTraderTradingAuth()) {
         return QStringLiteral("指令下达");
+    }
     return QStringLiteral("下单面板");
 }
 

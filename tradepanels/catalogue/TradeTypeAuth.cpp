@@ -28,8 +28,9 @@ constexpr EKoTraderType kSecondRound[] = {
 template <std::size_t N> bool anyAuthorized(QFlags<EKoTraderType> allowed, const EKoTraderType (&bits)[N])
 {
     for (EKoTraderType bit : bits) {
-        if (allowed.testFlag(bit) && ZR::hasTradeTypeAuth(bit))
+        if (allowed.testFlag(bit) && ZR::hasTradeTypeAuth(bit)) {
             return true;
+        }
     }
     return false;
 }
@@ -39,17 +40,21 @@ template <std::size_t N> bool anyAuthorized(QFlags<EKoTraderType> allowed, const
 bool hasAuthTradeType(const QString& id, QFlags<nnservice::EKoTraderType> allowed,
                       nnservice::EKoTraderType type, bool askBit0x40000)
 {
-    if (anyAuthorized(allowed, kFirstRound))
+    if (anyAuthorized(allowed, kFirstRound)) {
         return true;
+    }
     // The combined task list is always open to a user who reached this far;
     // 0xc5dff is compared as a value, never as a mask.
-    if (type == nnservice::TRADER_TYPE_SET_C5DFF && id == QLatin1String("nbkt"))
+    if (type == nnservice::TRADER_TYPE_SET_C5DFF && id == QLatin1String("nbkt")) {
         return true;
-    if (anyAuthorized(allowed, kSecondRound))
+    }
+    if (anyAuthorized(allowed, kSecondRound)) {
         return true;
+    }
     if (askBit0x40000 && allowed.testFlag(nnservice::TRADER_TYPE_0X40000) &&
-        ZR::hasTradeTypeAuth(nnservice::TRADER_TYPE_0X40000))
+        ZR::hasTradeTypeAuth(nnservice::TRADER_TYPE_0X40000)) {
         return true;
+    }
     return false;
 }
 

@@ -54,11 +54,13 @@ static_assert(kTradeTypeCount == 31, "one row per bit from 0x1 to 0x40000000");
 const TradeTypeRow* rowOf(nnservice::EKoTraderType type)
 {
     const auto value = static_cast<unsigned int>(type);
-    if (value == 0 || (value & (value - 1)) != 0)
+    if (value == 0 || (value & (value - 1)) != 0) {
         return nullptr;
+    }
     int bit = 0;
-    while ((value >> bit) != 1u)
+    while ((value >> bit) != 1u) {
         ++bit;
+    }
     return bit < kTradeTypeCount ? &kTradeTypes[bit] : nullptr;
 }
 
@@ -81,8 +83,9 @@ QStringList tradeTypeNames(QFlags<nnservice::EKoTraderType> types)
     QStringList names;
     const auto value = static_cast<unsigned int>(int(types));
     for (int bit = 0; bit < kTradeTypeCount; ++bit) {
-        if (value & (1u << bit))
+        if (value & (1u << bit)) {
             names << QString::fromLatin1(kTradeTypes[bit].name);
+        }
     }
     return names;
 }
