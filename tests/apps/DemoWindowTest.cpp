@@ -182,8 +182,10 @@ TEST_F(DemoWindowTest, ClosingATabReleasesThePanelAndDeletesItLater)
 
     emit area->tabCloseRequested(tabIndexOf(area, closing));
 
-    EXPECT_THAT(questions(), ElementsAre(QStringLiteral("deliverEvent(154,%1,0,act)").arg(widgetId),
-                                         QStringLiteral("removeWidgetNo(1,0x1,act,%1)").arg(widgetId)));
+    EXPECT_THAT(
+        questions(),
+        ElementsAre(QStringLiteral("deliverEvent(%1,%2,0,act)").arg(ZR::UI_EVENT_RELEASE_PANEL).arg(widgetId),
+                    QStringLiteral("removeWidgetNo(1,0x1,act,%1)").arg(widgetId)));
     ASSERT_TRUE(closing); // released, not yet deleted
     EXPECT_FALSE(closing->isAcquired());
     EXPECT_EQ(closing->parentWidget(), nullptr);
@@ -201,7 +203,8 @@ TEST_F(DemoWindowTest, ClosingATabReleasesThePanelAndDeletesItLater)
 
     // Another part of the host may release its own panels through the same
     // event: the window leaves those alone.
-    EXPECT_FALSE(tradehost::UiEventBus::instance().dispatch(154, 9999, 0, QStringLiteral("act"), nullptr));
+    EXPECT_FALSE(tradehost::UiEventBus::instance().dispatch(ZR::UI_EVENT_RELEASE_PANEL, 9999, 0,
+                                                            QStringLiteral("act"), nullptr));
 }
 
 TEST_F(DemoWindowTest, ACopyOpensInTheNextTabWithTheLoggedInAccountsOfItsTradeType)

@@ -5,6 +5,7 @@
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/UiEventBus.h"
+#include "tradepanels/panel/PanelUiEvents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,11 +63,11 @@ TEST_F(DockingTest, EventBusDispatchesInOrderUntilConsumed)
 {
     std::vector<int> seen;
     UiEventBus& bus = UiEventBus::instance();
-    bus.subscribe(154, [&](int, int a, int, QString, void*) {
+    bus.subscribe(ZR::UI_EVENT_RELEASE_PANEL, [&](int, int a, int, QString, void*) {
         seen.push_back(1);
         return a == 1;
     });
-    const int second = bus.subscribe(154, [&](int, int, int, QString, void*) {
+    const int second = bus.subscribe(ZR::UI_EVENT_RELEASE_PANEL, [&](int, int, int, QString, void*) {
         seen.push_back(2);
         return true;
     });
@@ -77,18 +78,20 @@ TEST_F(DockingTest, EventBusDispatchesInOrderUntilConsumed)
 
     Panel panel("持仓");
     int payload = 0;
-    EXPECT_TRUE(panel.deliverEvent(154, 0, 5, "x", &payload));
+    EXPECT_TRUE(panel.deliverEvent(ZR::UI_EVENT_RELEASE_PANEL, 0, 5, "x", &payload));
     EXPECT_THAT(seen, ElementsAre(1, 2));
     seen.clear();
-    EXPECT_TRUE(panel.deliverEvent(154, 1, 5, "x", nullptr));
+    EXPECT_TRUE(panel.deliverEvent(ZR::UI_EVENT_RELEASE_PANEL, 1, 5, "x", nullptr));
     EXPECT_THAT(seen, ElementsAre(1)) << "the first to consume stops the dispatch";
 
     bus.unsubscribe(second);
     seen.clear();
-    EXPECT_FALSE(panel.deliverEvent(154, 0, 0, {}, nullptr));
+    EXPECT_FALSE(panel.deliverEvent(ZR::UI_EVENT_RELEASE_PANEL, 0, 0, {}, nullptr));
     EXPECT_THAT(seen, ElementsAre(1));
     EXPECT_FALSE(panel.deliverEvent(999, 0, 0, {}, nullptr));
-    EXPECT_THAT(HostCallRecord::instance().questions(), ::testing::Contains("deliverEvent(154,0,5,x)"));
+    EXPECT_THAT(
+        HostCallRecord::instance().questions(),
+        ::testing::Contains(QStringLiteral("deliverEvent(%1,0,5,x)").arg(ZR::UI_EVENT_RELEASE_PANEL)));
 
     ProfileLoader::resetStandIn();
     EXPECT_FALSE(panel.deliverEvent(7, 0, 0, {}, nullptr));

@@ -386,7 +386,7 @@ TEST_F(PanelDestructionLog, IdentifierIsWrittenAsUtf8)
 
 // --- release through the host's UI events --------------------------------------
 
-TEST_F(PanelTest, DeliverReleaseSendsEvent154WithTheIdentifiers)
+TEST_F(PanelTest, DeliverReleaseSendsTheReleaseEventWithTheIdentifiers)
 {
     struct Received
     {
@@ -395,7 +395,7 @@ TEST_F(PanelTest, DeliverReleaseSendsEvent154WithTheIdentifiers)
         void* data;
     };
     std::vector<Received> received;
-    tradehost::UiEventBus::instance().subscribe(154, [&](int, int a, int b, QString text, void* data) {
+    tradehost::UiEventBus::instance().subscribe(ZR::UI_EVENT_RELEASE_PANEL, [&](int, int a, int b, QString text, void* data) {
         received.push_back({a, b, text, data});
         return true;
     });
@@ -413,13 +413,13 @@ TEST_F(PanelTest, DeliverReleaseSendsEvent154WithTheIdentifiers)
     EXPECT_TRUE(callsOf("removeWidgetNo").isEmpty());
 }
 
-TEST_F(PanelTest, Event154HandlerCanReleaseThePanel)
+TEST_F(PanelTest, ReleaseEventHandlerCanReleaseThePanel)
 {
     QWidget dock;
     RecordingPanel panel(QStringLiteral("dal"), 17, &dock);
     panel.setWidgetNo(2);
     panel.acquire();
-    tradehost::UiEventBus::instance().subscribe(154, [&](int, int widgetId, int, QString id, void*) {
+    tradehost::UiEventBus::instance().subscribe(ZR::UI_EVENT_RELEASE_PANEL, [&](int, int widgetId, int, QString id, void*) {
         if (widgetId == panel.widgetID() && id == panel.id()) {
             panel.release();
             return true;

@@ -24,9 +24,6 @@ namespace ZR {
 
 namespace {
 
-// UI event that asks the host to release a panel.
-constexpr int kReleaseEvent = 154;
-
 // Trade types a copy may be opened in: 0x1 to 0x20000000 except 0x40000
 // and 0x80000.
 constexpr int kCopyTradeTypeMask = 0x3ff3ffff;
@@ -233,7 +230,7 @@ void ITradeDockableWidget::testDoPendRelease()
 
 void ITradeDockableWidget::deliverRelease()
 {
-    deliverEvent(kReleaseEvent, widgetID(), 0, id(), nullptr);
+    deliverEvent(UI_EVENT_RELEASE_PANEL, widgetID(), 0, id(), nullptr);
 }
 
 void ITradeDockableWidget::setTemporary(bool temporary)

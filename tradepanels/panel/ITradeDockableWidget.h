@@ -5,6 +5,7 @@
 #include "host/IDockableWidget.h"
 #include "tradepanels/catalogue/CDockWidgetInfo.h"
 #include "tradepanels/panel/ETimerUpdateFlag.h"
+#include "tradepanels/panel/PanelUiEvents.h"
 #include "tradepanels/tradepanels_export.h"
 
 #include <boost/signals2/signal.hpp>
@@ -77,7 +78,7 @@ public:
     bool isAcquired() const;
     void pendRelease();
     void testDoPendRelease();
-    // Asks the host (UI event 154) to release this panel.
+    // Asks the host (UI_EVENT_RELEASE_PANEL) to release this panel.
     void deliverRelease();
     void setTemporary(bool temporary);
     bool isTemporary() const;
