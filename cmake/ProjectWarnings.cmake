@@ -13,3 +13,15 @@ function(tradepanels_set_library_options target)
         target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     endif()
 endfunction()
+
+# Qt conventions of the libraries: no bare signals/slots/emit keywords (they
+# clash with Boost.Signals2, which hosts use beside Qt), no implicit
+# conversions between QString and 8-bit text (an encoding must be chosen on
+# purpose), and no narrowing conversions in connect() arguments.
+function(tradepanels_set_qt_conventions target)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_KEYWORDS
+        QT_NO_CAST_FROM_ASCII
+        QT_NO_CAST_TO_ASCII
+        QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+endfunction()

@@ -142,7 +142,7 @@ struct CAutoKeyboardLineEdit::Private
         const bool changed = newIndex != index;
         index = newIndex;
         if (changed || always) {
-            emit q->indexChanged(index);
+            Q_EMIT q->indexChanged(index);
         }
     }
 

@@ -133,7 +133,7 @@ void CComboPushButton::setCurrentItem(int index)
     if (d->callback) {
         d->callback(index, text);
     }
-    emit currentItemChanged(index);
+    Q_EMIT currentItemChanged(index);
 }
 
 int CComboPushButton::currentItem() const

@@ -277,7 +277,7 @@ void CDockTabPage::updateTitle(const QString& title)
             }
         }
     }
-    emit titleChanged(title);
+    Q_EMIT titleChanged(title);
 }
 
 QString CDockTabPage::title() const
