@@ -19,7 +19,7 @@ constexpr auto captionTradeType = nnservice::TRADER_TYPE_STOCK;
 QByteArray catalogueJson()
 {
     QJsonArray entries;
-    for (const auto& [id, info] : ZR::ITradeDockableWidget::s_dockWidgetInfo) {
+    for (const auto& [id, info] : ZR::ITradeDockableWidget::dockWidgetInfos()) {
         QJsonObject entry;
         entry.insert(QStringLiteral("id"), id);
         entry.insert(QStringLiteral("copiable"), info.m_copiable);
@@ -33,7 +33,7 @@ QByteArray catalogueJson()
 QByteArray catalogueText()
 {
     QByteArray text;
-    for (const auto& [id, info] : ZR::ITradeDockableWidget::s_dockWidgetInfo) {
+    for (const auto& [id, info] : ZR::ITradeDockableWidget::dockWidgetInfos()) {
         const auto mask = static_cast<quint32>(static_cast<int>(info.m_tradeTypes));
         text += id.toUtf8();
         text += '\t';

@@ -1,12 +1,29 @@
 #pragma once
 
+#include "tradepanels/catalogue/CDockWidgetInfo.h"
+
+#include <QString>
+
+#include <map>
+
 // The raw rows of the panel catalogue, in list order. Plain constant data so
 // that it is ready before any dynamic initialisation runs; the map is built
-// from it in DockWidgetCatalogue.cpp. Three identifiers ("bsk", "itm",
+// from it by buildDockWidgetCatalogue(). Three identifiers ("bsk", "itm",
 // "quograph") occur twice: the later rows are kept for the record but never
 // take effect, because the catalogue keeps the first row of an identifier.
+//
+// The panel base holds the built map (ITradeDockableWidget::s_dockWidgetInfo)
+// and answers the catalogue queries from it.
 
 namespace ZR::detail {
+
+using DockWidgetCatalogue = std::map<QString, CDockWidgetInfo>;
+
+// One entry per identifier, the first row of each.
+DockWidgetCatalogue buildDockWidgetCatalogue();
+
+// The entry of `id`, or null.
+const CDockWidgetInfo* findDockWidgetInfo(const DockWidgetCatalogue& catalogue, const QString& id);
 
 struct DockWidgetRow
 {

@@ -101,6 +101,9 @@ public:
     using VQ::IDockableWidget::isCopiable;
     static bool allowInTradeType(const QString& id, nnservice::EKoTraderType type);
     static bool hasAuthTradeType(const QString& id, nnservice::EKoTraderType type);
+    // Every catalogue entry by identifier, for reading. s_dockWidgetInfo is the
+    // same map; it stays public for hosts built against it.
+    static const std::map<QString, CDockWidgetInfo>& dockWidgetInfos();
 
     static QSet<const ITradeDockableWidget*> s_aliveWidgets;
     static std::map<QString, CDockWidgetInfo> s_dockWidgetInfo;

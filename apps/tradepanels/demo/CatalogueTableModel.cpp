@@ -7,7 +7,7 @@ namespace tpcli {
 
 CatalogueTableModel::CatalogueTableModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    for (const auto& [id, info] : ZR::ITradeDockableWidget::s_dockWidgetInfo) {
+    for (const auto& [id, info] : ZR::ITradeDockableWidget::dockWidgetInfos()) {
         Row row;
         row.id = id;
         row.copiable = info.m_copiable;

@@ -248,7 +248,7 @@ ZR::ITradeDockableWidget* DemoMainWindow::createCopy(int widgetNumber, const VQ:
 {
     Q_UNUSED(widgetNumber); // the panel base sets it on the copy
     Q_UNUSED(tradeTypeMask);
-    if (!ZR::ITradeDockableWidget::s_dockWidgetInfo.count(page.m_qsId)) {
+    if (!ZR::ITradeDockableWidget::dockWidgetInfos().count(page.m_qsId)) {
         return nullptr;
     }
     DemoPanel* copy = createPanel(page.m_qsId, m_nextWidgetId++);

@@ -70,7 +70,7 @@ void PanelChooser::refresh()
     const QString current =
         m_list->currentItem() ? m_list->currentItem()->data(IdRole).toString() : QString();
     m_list->clear();
-    for (const auto& entry : ZR::ITradeDockableWidget::s_dockWidgetInfo) {
+    for (const auto& entry : ZR::ITradeDockableWidget::dockWidgetInfos()) {
         const QString& id = entry.first;
         const QString caption = ZR::getTitle(id, m_tradeType);
         const bool allowed = ZR::ITradeDockableWidget::allowInTradeType(id, m_tradeType);

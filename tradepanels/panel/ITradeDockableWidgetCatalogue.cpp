@@ -1,0 +1,62 @@
+// The catalogue queries of ITradeDockableWidget, answered from the map the
+// catalogue builds when the library is loaded.
+
+#include "tradepanels/catalogue/DockWidgetCatalogue_p.h"
+#include "tradepanels/catalogue/TradeTypeAuth_p.h"
+#include "tradepanels/panel/ITradeDockableWidget.h"
+
+namespace ZR {
+
+namespace {
+
+const CDockWidgetInfo* findEntry(const QString& id)
+{
+    return detail::findDockWidgetInfo(ITradeDockableWidget::s_dockWidgetInfo, id);
+}
+
+} // namespace
+
+std::map<QString, CDockWidgetInfo> ITradeDockableWidget::s_dockWidgetInfo =
+    detail::buildDockWidgetCatalogue();
+
+const std::map<QString, CDockWidgetInfo>& ITradeDockableWidget::dockWidgetInfos()
+{
+    return s_dockWidgetInfo;
+}
+
+bool ITradeDockableWidget::getDockWidgetInfo(const QString& id, CDockWidgetInfo& info)
+{
+    const CDockWidgetInfo* entry = findEntry(id);
+    if (!entry) {
+        return false;
+    }
+    info = *entry;
+    return true;
+}
+
+CDockWidgetInfo ITradeDockableWidget::getDockWidgetInfo(const QString& id)
+{
+    const CDockWidgetInfo* entry = findEntry(id);
+    return entry ? *entry : CDockWidgetInfo();
+}
+
+bool ITradeDockableWidget::isCopiable(const QString& id)
+{
+    const CDockWidgetInfo* entry = findEntry(id);
+    return entry && entry->m_copiable;
+}
+
+bool ITradeDockableWidget::allowInTradeType(const QString& id, nnservice::EKoTraderType type)
+{
+    // An unknown kind is not restricted.
+    const CDockWidgetInfo* entry = findEntry(id);
+    return !entry || int(entry->m_tradeTypes & type) != 0;
+}
+
+bool ITradeDockableWidget::hasAuthTradeType(const QString& id, nnservice::EKoTraderType type)
+{
+    const CDockWidgetInfo* entry = findEntry(id);
+    return entry && detail::hasAuthTradeType(id, entry->m_tradeTypes, type, true);
+}
+
+} // namespace ZR
