@@ -12,6 +12,7 @@
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/UiEventBus.h"
+#include "tests/support/StandInSupport.h"
 #include "tradepanels/catalogue/PanelTitle.h"
 #include "tradepanels/filters/CDataViewFilter.h"
 #include "tradepanels/selectors/CAccountGroupSelector.h"
@@ -75,8 +76,7 @@ class DemoWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tradehost::ProfileLoader::resetStandIn();
-        tradehost::ProfileLoader::install(tradehost::ProfileLoader::sample());
+        testsupport::useProfile(tradehost::ProfileLoader::sample());
         m_window = std::make_unique<tpdemo::DemoMainWindow>(QStringLiteral("test"));
     }
 

@@ -1,32 +1,12 @@
 #pragma once
 
-#include "host/standin/HostCallRecord.h"
-#include "host/standin/ProfileLoader.h"
-
-#include <gtest/gtest.h>
-
-#include <QByteArray>
-#include <QStringList>
+#include "tests/support/QtPrinters.h"
+#include "tests/support/StandInSupport.h"
 
 namespace cataloguetest {
 
-// Installs a user profile given as JSON (the stand-in's format) and starts
-// a fresh record of host calls.
-inline void useProfile(const char* json)
-{
-    tradehost::ProfileLoader::resetStandIn();
-    tradehost::Profile profile;
-    QString error;
-    ASSERT_TRUE(tradehost::ProfileLoader::fromJson(QByteArray(json), profile, &error))
-        << error.toStdString() << " in " << json;
-    tradehost::ProfileLoader::install(profile);
-    tradehost::HostCallRecord::instance().clear();
-}
-
-inline QStringList hostQuestions()
-{
-    return tradehost::HostCallRecord::instance().questions();
-}
+using testsupport::hostQuestions;
+using testsupport::useProfile;
 
 // The record without the look-ups of the user configuration object itself.
 inline QStringList hostQuestionsWithoutGetters()
@@ -37,23 +17,15 @@ inline QStringList hostQuestionsWithoutGetters()
     return questions;
 }
 
-class StandInTest : public ::testing::Test
+// Starts every test with the empty profile installed.
+class StandInTest : public testsupport::StandInTest
 {
 protected:
-    void SetUp() override { useProfile("{}"); }
-    void TearDown() override { tradehost::ProfileLoader::resetStandIn(); }
+    void SetUp() override
+    {
+        testsupport::StandInTest::SetUp();
+        useProfile("{}");
+    }
 };
 
 } // namespace cataloguetest
-
-// Readable failure output for Qt strings.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
-QT_END_NAMESPACE

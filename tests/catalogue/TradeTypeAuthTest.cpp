@@ -1,6 +1,6 @@
 #include "CatalogueTestSupport.h"
 
-#include "tradepanels/catalogue/TradeTypeAuth_p.h"
+#include "tests/support/TestPanels.h"
 #include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,27 @@ namespace {
 using cataloguetest::hostQuestions;
 using cataloguetest::useProfile;
 using ZR::ITradeDockableWidget;
-using Types = QFlags<nnservice::EKoTraderType>;
+
+// The member form asks about the panel's own allowed set, which a test panel
+// can make anything; the static form asks about a catalogue entry's.
+bool memberForm(int allowed, nnservice::EKoTraderType type)
+{
+    paneltest::BarePanel panel(QStringLiteral("x"), 1, nullptr, allowed);
+    panel.setTradeType(type);
+    tradehost::HostCallRecord::instance().clear();
+    return panel.hasAuthTradeType();
+}
+
+QStringList rightQuestions()
+{
+    QStringList out;
+    for (const QString& question : hostQuestions()) {
+        if (question.startsWith(QLatin1String("hasTradeTypeAuth("))) {
+            out << question;
+        }
+    }
+    return out;
+}
 
 const char* const kAllRights =
     R"({"tradeTypeRights": [1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096,
@@ -36,17 +56,12 @@ TEST_F(TradeTypeAuth, AsksEveryBitOfTheSetInTheFixedOrder)
                "0x1000",    "0x10",     "0x4",   "0x40",  "0x100000", "0x200000", "0x400000", "0x20000000",
                "0x1000000", "0x800000", "0x200", "0x800", "0x80000",  "0x40000"});
 
-    EXPECT_FALSE(ZR::detail::hasAuthTradeType(QStringLiteral("x"), Types(0x7fffffff),
-                                              nnservice::TRADER_TYPE_STOCK, true));
-    EXPECT_EQ(hostQuestions(), everyBit);
+    // The member form asks every bit but 0x40000.
+    EXPECT_FALSE(memberForm(0x7fffffff, nnservice::TRADER_TYPE_STOCK));
+    EXPECT_EQ(rightQuestions(), everyBit.mid(0, everyBit.size() - 1));
 
-    // The member form never asks for 0x40000.
-    tradehost::HostCallRecord::instance().clear();
-    EXPECT_FALSE(ZR::detail::hasAuthTradeType(QStringLiteral("x"), Types(0x7fffffff),
-                                              nnservice::TRADER_TYPE_STOCK, false));
-    EXPECT_EQ(hostQuestions(), everyBit.mid(0, everyBit.size() - 1));
-
-    // Only the bits of the set are asked: "act" lacks 0x80000.
+    // The static form asks 0x40000 last, and only the bits of the set:
+    // "act" lacks 0x80000.
     tradehost::HostCallRecord::instance().clear();
     EXPECT_FALSE(ITradeDockableWidget::hasAuthTradeType(QStringLiteral("act"), nnservice::TRADER_TYPE_STOCK));
     QStringList withoutPortfolio = everyBit;
@@ -68,13 +83,10 @@ TEST_F(TradeTypeAuth, StopsAtTheFirstRight)
 
     // Only the static form reaches 0x40000.
     useProfile(R"({"tradeTypeRights": [262144]})");
-    EXPECT_TRUE(ZR::detail::hasAuthTradeType(QStringLiteral("x"), Types(0x40000),
-                                             nnservice::TRADER_TYPE_STOCK, true));
-    EXPECT_EQ(hostQuestions(), asked({"0x40000"}));
-    tradehost::HostCallRecord::instance().clear();
-    EXPECT_FALSE(ZR::detail::hasAuthTradeType(QStringLiteral("x"), Types(0x40000),
-                                              nnservice::TRADER_TYPE_STOCK, false));
-    EXPECT_TRUE(hostQuestions().isEmpty());
+    EXPECT_TRUE(ITradeDockableWidget::hasAuthTradeType(QStringLiteral("act"), nnservice::TRADER_TYPE_STOCK));
+    EXPECT_EQ(hostQuestions().constLast(), QStringLiteral("hasTradeTypeAuth(0x40000)"));
+    EXPECT_FALSE(memberForm(0x40000, nnservice::TRADER_TYPE_STOCK));
+    EXPECT_TRUE(rightQuestions().isEmpty());
 }
 
 TEST_F(TradeTypeAuth, CombinedTaskListIsAuthorizedAfterTheFirstRound)

@@ -1,4 +1,4 @@
-#include "TestPanels.h"
+#include "tests/support/TestPanels.h"
 
 #include "host/CDockTabPage.h"
 #include "tradepanels/catalogue/PanelTitle.h"

@@ -1,4 +1,4 @@
-#include "TestPanels.h"
+#include "tests/support/TestPanels.h"
 
 #include "host/CLayoutPage.h"
 #include "tradepanels/panel/ICopyDelegate.h"

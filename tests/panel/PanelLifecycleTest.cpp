@@ -1,4 +1,4 @@
-#include "TestPanels.h"
+#include "tests/support/TestPanels.h"
 
 #include "host/CLogCenter.h"
 #include "host/NNStdLogger.h"
@@ -395,10 +395,11 @@ TEST_F(PanelTest, DeliverReleaseSendsTheReleaseEventWithTheIdentifiers)
         void* data;
     };
     std::vector<Received> received;
-    tradehost::UiEventBus::instance().subscribe(ZR::UI_EVENT_RELEASE_PANEL, [&](int, int a, int b, QString text, void* data) {
-        received.push_back({a, b, text, data});
-        return true;
-    });
+    tradehost::UiEventBus::instance().subscribe(ZR::UI_EVENT_RELEASE_PANEL,
+                                                [&](int, int a, int b, QString text, void* data) {
+                                                    received.push_back({a, b, text, data});
+                                                    return true;
+                                                });
     BarePanel panel(QStringLiteral("dal"), 17);
     panel.acquire();
 
@@ -419,13 +420,14 @@ TEST_F(PanelTest, ReleaseEventHandlerCanReleaseThePanel)
     RecordingPanel panel(QStringLiteral("dal"), 17, &dock);
     panel.setWidgetNo(2);
     panel.acquire();
-    tradehost::UiEventBus::instance().subscribe(ZR::UI_EVENT_RELEASE_PANEL, [&](int, int widgetId, int, QString id, void*) {
-        if (widgetId == panel.widgetID() && id == panel.id()) {
-            panel.release();
-            return true;
-        }
-        return false;
-    });
+    tradehost::UiEventBus::instance().subscribe(ZR::UI_EVENT_RELEASE_PANEL,
+                                                [&](int, int widgetId, int, QString id, void*) {
+                                                    if (widgetId == panel.widgetID() && id == panel.id()) {
+                                                        panel.release();
+                                                        return true;
+                                                    }
+                                                    return false;
+                                                });
 
     panel.deliverRelease();
     EXPECT_EQ(panel.m_releaseCalls, 1);

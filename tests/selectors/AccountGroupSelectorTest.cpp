@@ -4,7 +4,8 @@
 #include "host/CComboPushButton.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
-#include "tests/selectors/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/StandInSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,17 +26,11 @@ namespace {
 
 const QString kAll = QStringLiteral("全部账号");
 
-tradehost::Profile loadProfile(const char* json)
-{
-    tradehost::Profile profile;
-    QString error;
-    EXPECT_TRUE(tradehost::ProfileLoader::fromJson(QByteArray(json), profile, &error)) << error.toStdString();
-    return profile;
-}
+using testsupport::profileFromJson;
 
 void installProfile(const char* json)
 {
-    tradehost::ProfileLoader::install(loadProfile(json));
+    tradehost::ProfileLoader::install(profileFromJson(json));
 }
 
 // One drop-down entry as "text|brokerType|name", the shape of its group key.
@@ -223,7 +218,7 @@ const char* const kSameNames = R"({
 
 TEST_F(AccountGroupSelectorTest, ReloadKeepsTheChoiceOnlyWhenBrokerTypeAndNameMatch)
 {
-    tradehost::Profile profile = loadProfile(kSameNames);
+    tradehost::Profile profile = profileFromJson(kSameNames);
     tradehost::ProfileLoader::install(profile);
     ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
     selector.reload();
@@ -320,7 +315,7 @@ const char* const kAccountsOfGroups = R"({
 
 TEST_F(AccountGroupSelectorTest, AccountGroupReportsItsAccountsInKeyOrderSkippingUnknownKeys)
 {
-    tradehost::Profile profile = loadProfile(kAccountsOfGroups);
+    tradehost::Profile profile = profileFromJson(kAccountsOfGroups);
     // A key the user configuration cannot resolve is left out.
     profile.accountGroups[2][0].m_accounts.insert("k0-gone", true);
     tradehost::ProfileLoader::install(profile);
@@ -340,7 +335,7 @@ TEST_F(AccountGroupSelectorTest, AccountGroupReportsItsAccountsInKeyOrderSkippin
 
 TEST_F(AccountGroupSelectorTest, ProductGroupReportsItsAccountsOncePerProduct)
 {
-    tradehost::Profile profile = loadProfile(kAccountsOfGroups);
+    tradehost::Profile profile = profileFromJson(kAccountsOfGroups);
     // An unknown product of the group is skipped.
     profile.productGroups[0].m_products.insert(99, true);
     tradehost::ProfileLoader::install(profile);

@@ -4,7 +4,8 @@
 #include "host/CAutoKeyboardLineEdit.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
-#include "tests/selectors/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/StandInSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,20 +72,19 @@ template <class Accounts> std::vector<std::string> keysOf(const Accounts& accoun
     return keys;
 }
 
-class ProductInputSelectTest : public ::testing::Test
+class ProductInputSelectTest : public testsupport::StandInTest
 {
 protected:
     void SetUp() override
     {
-        tradehost::ProfileLoader::resetStandIn();
-        QString error;
-        ASSERT_TRUE(tradehost::ProfileLoader::fromJson(kProfile, m_profile, &error)) << error.toStdString();
-        tradehost::ProfileLoader::install(m_profile);
+        testsupport::StandInTest::SetUp();
+        m_profile = testsupport::profileFromJson(kProfile);
+        ASSERT_EQ(m_profile.products.size(), 3);
+        testsupport::useProfile(m_profile);
         alpha = m_profile.products.at(0);
         beta = m_profile.products.at(1);
         gamma = m_profile.products.at(2);
     }
-    void TearDown() override { tradehost::ProfileLoader::resetStandIn(); }
 
     QStringList texts() const { return widget.dataModel()->displayTexts(); }
     VQ::CAutoKeyboardLineEdit* edit() const { return widget.getAutoKeyboardLineEdit(); }

@@ -2,6 +2,8 @@
 
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/StandInSupport.h"
 #include "tradepanels/catalogue/CDockWidgetInfo.h"
 #include "tradepanels/panel/ITradeDockableWidget.h"
 
@@ -13,12 +15,6 @@
 #include <vector>
 
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace paneltest {
 
@@ -80,13 +76,10 @@ public:
 };
 
 // Every test starts from an empty stand-in host with a clear call record.
-class PanelTest : public ::testing::Test
+class PanelTest : public testsupport::StandInTest
 {
 protected:
-    void SetUp() override { tradehost::ProfileLoader::resetStandIn(); }
-    void TearDown() override { tradehost::ProfileLoader::resetStandIn(); }
-
-    static void clearCalls() { tradehost::HostCallRecord::instance().clear(); }
+    static void clearCalls() { testsupport::clearHostCalls(); }
 
     // The recorded calls of one question, as "question(argument)".
     static QStringList callsOf(const QString& question)
