@@ -1,13 +1,12 @@
 #include "apps/tradepanels/CommandLine.h"
 
 #include "apps/tradepanels/ProgramSupport.h"
+#include "apps/tradepanels/TradeTypeNumber.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace tpcli {
@@ -70,24 +69,17 @@ const char* const demoDescription =
 // demo offers.
 bool parseDemoTradeType(const QString& text, int& tradeType)
 {
-    bool ok = false;
-    uint value = 0;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        const QString digits = text.mid(2);
-        ok = !digits.isEmpty() && digits.size() <= 8 &&
-             std::all_of(digits.begin(), digits.end(), [](QChar c) { return isxdigit(c.toLatin1()) != 0; });
-        value = ok ? digits.toUInt(&ok, 16) : 0;
-    } else {
-        ok = !text.isEmpty() && text.size() <= 10 && std::all_of(text.begin(), text.end(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
-        value = ok ? text.toUInt(&ok, 10) : 0;
-    }
-    const bool singleBit = value != 0 && value <= 0x40000000u && (value & (value - 1)) == 0;
-    if (!ok || !(singleBit || value == 0xc5dffu)) {
+    int value = 0;
+    // Non-Latin-1 characters become '?', which the parser refuses.
+    if (parseTradeTypeNumber(text.toLatin1(), value) != TradeTypeNumber::Ok) {
         return false;
     }
-    tradeType = static_cast<int>(value);
+    const auto bits = static_cast<uint>(value);
+    const bool singleBit = bits != 0 && (bits & (bits - 1)) == 0;
+    if (!singleBit && bits != 0xc5dffu) {
+        return false;
+    }
+    tradeType = value;
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "apps/tradepanels/QueryLine.h"
 
+#include "apps/tradepanels/TradeTypeNumber.h"
+
 namespace tpcli {
 
 namespace {
-
-constexpr qint64 maxTradeType = 0x7fffffff;
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF,
 // no truncated sequence. QString::fromUtf8 would silently substitute these.
@@ -67,65 +67,6 @@ bool hasControlCharacter(const QString& text)
     return false;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-enum class NumberResult
-{
-    Ok,
-    Bad,
-    OutOfRange
-};
-
-// Digits only, accumulated with saturation so that any length is safe.
-NumberResult parseTradeType(const QByteArray& text, int& value)
-{
-    int pos = 0;
-    bool negative = false;
-    if (text.startsWith('-')) {
-        negative = true;
-        pos = 1;
-    }
-    int base = 10;
-    if (text.size() - pos >= 2 && text.at(pos) == '0' &&
-        (text.at(pos + 1) == 'x' || text.at(pos + 1) == 'X')) {
-        base = 16;
-        pos += 2;
-    }
-    if (pos >= text.size()) {
-        return NumberResult::Bad;
-    }
-    qint64 accumulated = 0;
-    bool overflow = false;
-    for (; pos < text.size(); ++pos) {
-        const int digit = hexDigit(text.at(pos));
-        if (digit < 0 || digit >= base) {
-            return NumberResult::Bad;
-        }
-        if (!overflow) {
-            accumulated = accumulated * base + digit;
-            overflow = accumulated > maxTradeType;
-        }
-    }
-    // Any minus sign is out of range, "-0" included: trade types are unsigned.
-    if (negative || overflow) {
-        return NumberResult::OutOfRange;
-    }
-    value = static_cast<int>(accumulated);
-    return NumberResult::Ok;
-}
-
 } // namespace
 
 bool parseQueryLine(const QByteArray& line, QString& id, int& tradeType, QString& error)
@@ -168,14 +109,14 @@ bool parseQueryLine(const QByteArray& line, QString& id, int& tradeType, QString
         return false;
     }
     int value = 0;
-    switch (parseTradeType(numberBytes, value)) {
-    case NumberResult::Bad:
+    switch (parseTradeTypeNumber(numberBytes, value)) {
+    case TradeTypeNumber::Bad:
         error = QStringLiteral("trade type is not a decimal or 0x hexadecimal number");
         return false;
-    case NumberResult::OutOfRange:
+    case TradeTypeNumber::OutOfRange:
         error = QStringLiteral("trade type out of range (0 to 0x7fffffff)");
         return false;
-    case NumberResult::Ok:
+    case TradeTypeNumber::Ok:
         break;
     }
     id = decoded;
