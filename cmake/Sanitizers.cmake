@@ -24,13 +24,10 @@ if(TRADEPANELS_SANITIZE)
 
     # Every test and the test discovery at build time run with these
     # options, whoever starts them (ctest, the build, a developer's shell
-    # through ctest). Full stacks for leaks, so that the suppressions can
-    # tell Qt's own leaks from the project's.
-    set(TRADEPANELS_SANITIZER_ENV
-        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/hardening/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0"
-        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
-        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+    # through ctest). They are written once, in tests/hardening/sanitizer.options.
+    file(STRINGS ${PROJECT_SOURCE_DIR}/tests/hardening/sanitizer.options TRADEPANELS_SANITIZER_ENV
+         REGEX "^[A-Z]+_OPTIONS=")
+    list(TRANSFORM TRADEPANELS_SANITIZER_ENV REPLACE "@SOURCE_DIR@" "${PROJECT_SOURCE_DIR}")
     set(CMAKE_CROSSCOMPILING_EMULATOR env ${TRADEPANELS_SANITIZER_ENV})
 endif()
 
