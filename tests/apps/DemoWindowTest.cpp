@@ -180,7 +180,7 @@ TEST_F(DemoWindowTest, ClosingATabReleasesThePanelAndDeletesItLater)
     QTabWidget* area = m_window->area(3);
     tradehost::HostCallRecord::instance().clear();
 
-    emit area->tabCloseRequested(tabIndexOf(area, closing));
+    Q_EMIT area->tabCloseRequested(tabIndexOf(area, closing));
 
     EXPECT_THAT(
         questions(),
