@@ -10,6 +10,23 @@
 namespace tpdemo {
 namespace accounttable {
 
+namespace {
+
+enum Column
+{
+    NameColumn,
+    KeyColumn,
+    BrokerTypeColumn,
+    LoggedInColumn
+};
+
+constexpr int rowHeight = 24;
+constexpr int nameColumnWidth = 130;
+constexpr int keyColumnWidth = 80;
+constexpr int brokerTypeColumnWidth = 100;
+
+} // namespace
+
 QTableWidget* create(const QStringList& columns, QWidget* parent)
 {
     auto* table = new QTableWidget(0, columns.size(), parent);
@@ -20,7 +37,7 @@ QTableWidget* create(const QStringList& columns, QWidget* parent)
     table->setShowGrid(false);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(24);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -32,9 +49,9 @@ QTableWidget* createAccountTable(QWidget* parent)
     QTableWidget* table = create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
                                   QStringLiteral("Broker type"), QStringLiteral("Logged in")},
                                  parent);
-    table->horizontalHeader()->resizeSection(0, 130);
-    table->horizontalHeader()->resizeSection(1, 80);
-    table->horizontalHeader()->resizeSection(2, 100);
+    table->horizontalHeader()->resizeSection(NameColumn, nameColumnWidth);
+    table->horizontalHeader()->resizeSection(KeyColumn, keyColumnWidth);
+    table->horizontalHeader()->resizeSection(BrokerTypeColumn, brokerTypeColumnWidth);
     return table;
 }
 
@@ -91,7 +108,7 @@ void appendAccountRow(QTableWidget* table, const nnservice::CAccountInfo& accoun
         brokerTypeText(account.m_nBrokerType), loggedIn ? QStringLiteral("● yes") : QStringLiteral("○ no")};
     for (int column = 0; column < cells.size() && column < table->columnCount(); ++column) {
         auto* item = new QTableWidgetItem(cells.at(column));
-        if (column == 3) {
+        if (column == LoggedInColumn) {
             item->setForeground(loggedIn ? QColor(0x3f, 0xc0, 0x6a) : QColor(0x8a, 0x90, 0x99));
         }
         table->setItem(row, column, item);

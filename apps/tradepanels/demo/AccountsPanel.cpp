@@ -15,6 +15,13 @@
 
 namespace tpdemo {
 
+namespace {
+
+constexpr int groupSelectorMinimumWidth = 180;
+constexpr int groupSelectorHeight = 26;
+
+} // namespace
+
 AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
     : DemoPanel(QStringLiteral("act"), widgetId, parent)
 {
@@ -24,8 +31,8 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
     row->addWidget(caption);
     m_groups = new ZR::CAccountGroupSelector(tradeType(), this);
     m_groups->setObjectName(QStringLiteral("groupSelector"));
-    m_groups->setMinimumWidth(180);
-    m_groups->setFixedHeight(26);
+    m_groups->setMinimumWidth(groupSelectorMinimumWidth);
+    m_groups->setFixedHeight(groupSelectorHeight);
     row->addWidget(m_groups);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));

@@ -1,6 +1,7 @@
 #include "apps/tradepanels/demo/CatalogueWindow.h"
 
 #include "apps/tradepanels/demo/CatalogueTableModel.h"
+#include "apps/tradepanels/demo/TradeTypeChoice.h"
 #include "host/standin/Profile.h"
 #include "host/standin/ProfileLoader.h"
 #include "tradepanels/catalogue/TradeTypeNames.h"
@@ -18,10 +19,12 @@ namespace tpcli {
 
 namespace {
 
-QString hex(int value)
-{
-    return QStringLiteral("0x") + QString::number(static_cast<quint32>(value), 16);
-}
+// The window's first size; it opens as its own window beside the host's.
+constexpr int defaultWidth = 1000;
+constexpr int defaultHeight = 640;
+constexpr int idColumnWidth = 220;
+
+using tpdemo::hexText;
 
 QString tradeTypeLabel(nnservice::EKoTraderType type)
 {
@@ -29,7 +32,7 @@ QString tradeTypeLabel(nnservice::EKoTraderType type)
     if (name.isEmpty() && type == nnservice::TRADER_TYPE_SET_C5DFF) {
         name = QStringLiteral("TRADER_TYPE_SET_C5DFF");
     }
-    QString label = hex(type) + QStringLiteral("  ") + name;
+    QString label = hexText(type) + QStringLiteral("  ") + name;
     const QString display = ZR::tradeTypeDisplayName(type);
     if (!display.isEmpty()) {
         label += QStringLiteral("  ") + display;
@@ -42,7 +45,7 @@ QString profileSummary(const QString& profileLabel)
     const tradehost::Profile& profile = tradehost::ProfileLoader::installed();
     QStringList rights;
     for (const int right : profile.tradeTypeRights) {
-        rights << hex(right);
+        rights << hexText(right);
     }
     const auto yesNo = [](bool flag) {
         return flag ? QStringLiteral("yes") : QStringLiteral("no");
@@ -61,17 +64,15 @@ QString profileSummary(const QString& profileLabel)
 } // namespace
 
 CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
-    : QWidget(parent), m_model(new CatalogueTableModel(this)), m_tradeTypes(new QComboBox(this)),
+    : QWidget(parent, Qt::Window), m_model(new CatalogueTableModel(this)), m_tradeTypes(new QComboBox(this)),
       m_view(new QTableView(this))
 {
     setWindowTitle(QStringLiteral("tradepanels catalogue"));
+    resize(defaultWidth, defaultHeight);
 
-    for (int bit = 0; bit < 31; ++bit) {
-        const auto type = static_cast<nnservice::EKoTraderType>(1 << bit);
+    for (const nnservice::EKoTraderType type : tpdemo::tradeTypeChoices()) {
         m_tradeTypes->addItem(tradeTypeLabel(type), static_cast<int>(type));
     }
-    m_tradeTypes->addItem(tradeTypeLabel(nnservice::TRADER_TYPE_SET_C5DFF),
-                          static_cast<int>(nnservice::TRADER_TYPE_SET_C5DFF));
     m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(m_model->tradeType())));
     connect(m_tradeTypes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CatalogueWindow::onTradeTypeChosen);
@@ -92,7 +93,7 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     m_view->verticalHeader()->setVisible(false);
     m_view->horizontalHeader()->setSectionResizeMode(CatalogueTableModel::CaptionColumn,
                                                      QHeaderView::Stretch);
-    m_view->setColumnWidth(CatalogueTableModel::IdColumn, 220);
+    m_view->setColumnWidth(CatalogueTableModel::IdColumn, idColumnWidth);
 
     auto* chooser = new QHBoxLayout;
     auto* chooserLabel = new QLabel(QStringLiteral("Trade type:"), this);

@@ -9,7 +9,8 @@ namespace tpcli {
 
 class CatalogueTableModel;
 
-// A browsable view of the panel catalogue under a chosen trade type.
+// A browsable view of the panel catalogue under a chosen trade type, in a
+// window of its own.
 class CatalogueWindow : public QWidget
 {
     Q_OBJECT

@@ -12,6 +12,13 @@
 
 namespace tpdemo {
 
+namespace {
+
+constexpr int productBoxMinimumWidth = 170;
+constexpr int categoryBoxMinimumWidth = 110;
+
+} // namespace
+
 DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
     : DemoPanel(id, widgetId, parent)
 {
@@ -20,13 +27,13 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("产品"), this));
     m_products = new ZR::CProductInputSelectWidget(0, this);
     m_products->setObjectName(QStringLiteral("productBox"));
-    m_products->setMinimumWidth(170);
+    m_products->setMinimumWidth(productBoxMinimumWidth);
     row->addWidget(m_products);
     row->addSpacing(6);
     row->addWidget(new QLabel(QStringLiteral("类别"), this));
     m_categories = new QComboBox(this);
     m_categories->setObjectName(QStringLiteral("categoryBox"));
-    m_categories->setMinimumWidth(110);
+    m_categories->setMinimumWidth(categoryBoxMinimumWidth);
     row->addWidget(m_categories);
     row->addStretch(1);
     body()->addLayout(row);

@@ -13,6 +13,10 @@ namespace tpdemo {
 
 namespace {
 
+constexpr int toolBarIconSize = 14;
+// The received accounts show in a short list; it scrolls past that height.
+constexpr int receivedListMaximumHeight = 96;
+
 QString accountLine(const nnservice::CAccountInfo& account)
 {
     const QString name = QString::fromStdString(account.m_strName);
@@ -32,12 +36,12 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("panelToolBar"));
-    m_toolBar->setIconSize(QSize(14, 14));
+    m_toolBar->setIconSize(QSize(toolBarIconSize, toolBarIconSize));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction* settings = m_toolBar->addAction(QStringLiteral("Settings"));
     settings->setObjectName(QStringLiteral("settingsAction"));
     settings->setToolTip(QStringLiteral("Open this panel's settings page"));
-    connect(settings, &QAction::triggered, this, [this] { emit sig_showSettingPage(settingPage()); });
+    connect(settings, &QAction::triggered, this, [this] { Q_EMIT sig_showSettingPage(settingPage()); });
     QAction* copy = m_toolBar->addAction(QStringLiteral("Copy"));
     copy->setObjectName(QStringLiteral("copyAction"));
     copy->setEnabled(isCopiable(id));
@@ -55,7 +59,7 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     m_receivedTitle->setObjectName(QStringLiteral("sectionLabel"));
     m_receivedList = new QListWidget(this);
     m_receivedList->setObjectName(QStringLiteral("receivedAccounts"));
-    m_receivedList->setMaximumHeight(96);
+    m_receivedList->setMaximumHeight(receivedListMaximumHeight);
     layout->addWidget(m_receivedTitle);
     layout->addWidget(m_receivedList);
     showReceived();
@@ -70,13 +74,20 @@ void DemoPanel::restoreLayout(const QString& layout)
     if (!document.isObject() || document.object().value(QStringLiteral("kind")).toString() != id()) {
         return;
     }
-    applyState(document.object());
+    const QJsonObject object = document.object();
+    // The trade type first: the choices of the state exist only under it.
+    const QJsonValue type = object.value(QStringLiteral("tradeType"));
+    if (type.isDouble()) {
+        setTradeType(static_cast<nnservice::EKoTraderType>(type.toInt()));
+    }
+    applyState(object);
 }
 
 QString DemoPanel::saveLayout() const
 {
     QJsonObject object = state();
     object.insert(QStringLiteral("kind"), id());
+    object.insert(QStringLiteral("tradeType"), static_cast<int>(tradeType()));
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 

@@ -23,7 +23,8 @@ public:
     DemoPanel(const QString& id, int widgetId, QWidget* parent);
     ~DemoPanel() override;
 
-    // {"kind": id, ...state()}; restoreLayout takes the same text back.
+    // {"kind": id, "tradeType": n, ...state()}; restoreLayout takes the same
+    // text back, the trade type first.
     void restoreLayout(const QString& layout) override;
     QString saveLayout() const override;
 

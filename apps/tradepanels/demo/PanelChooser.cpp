@@ -119,7 +119,7 @@ void PanelChooser::openCurrent()
         }
     }
     if (item && (item->flags() & Qt::ItemIsEnabled)) {
-        emit openRequested(item->data(IdRole).toString());
+        Q_EMIT openRequested(item->data(IdRole).toString());
     }
 }
 

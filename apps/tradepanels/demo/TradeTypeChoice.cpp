@@ -4,10 +4,17 @@
 
 namespace tpdemo {
 
+namespace {
+
+// 0x1 to 0x40000000: every bit of the type but its sign bit.
+constexpr int tradeTypeBits = 31;
+
+} // namespace
+
 QVector<nnservice::EKoTraderType> tradeTypeChoices()
 {
     QVector<nnservice::EKoTraderType> types;
-    for (int bit = 0; bit < 31; ++bit) {
+    for (int bit = 0; bit < tradeTypeBits; ++bit) {
         types << static_cast<nnservice::EKoTraderType>(1 << bit);
     }
     types << nnservice::TRADER_TYPE_SET_C5DFF;

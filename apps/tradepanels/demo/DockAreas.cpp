@@ -1,0 +1,146 @@
+#include "apps/tradepanels/demo/DockAreas.h"
+
+#include "apps/tradepanels/demo/DemoPanel.h"
+#include "host/CDockTabPage.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tpdemo {
+
+namespace {
+
+// Areas alternate between the two columns, top to bottom.
+constexpr int ColumnCount = 2;
+
+} // namespace
+
+DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+{
+    setObjectName(QStringLiteral("dockArea"));
+    setChildrenCollapsible(false);
+    QSplitter* columns[ColumnCount] = {new QSplitter(Qt::Vertical, this), new QSplitter(Qt::Vertical, this)};
+    for (int i = 0; i < AreaCount; ++i) {
+        auto* area = new QTabWidget(columns[i % ColumnCount]);
+        area->setObjectName(QStringLiteral("dockArea%1").arg(i));
+        area->setTabsClosable(true);
+        area->setMovable(true);
+        area->setDocumentMode(true);
+        area->setElideMode(Qt::ElideRight);
+        area->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QTabWidget::tabCloseRequested, this, [this, area](int index) {
+            if (DemoPanel* panel = panelAt(area, index)) {
+                Q_EMIT closeRequested(panel);
+            }
+        });
+        connect(area, &QTabWidget::tabBarClicked, this, [this, i] { m_currentArea = i; });
+        connect(area->tabBar(), &QWidget::customContextMenuRequested, this,
+                [this, area](const QPoint& pos) { showTabMenu(area, pos); });
+        m_areas << area;
+    }
+    for (QSplitter* column : columns) {
+        column->setChildrenCollapsible(false);
+    }
+}
+
+DockAreas::~DockAreas() = default;
+
+int DockAreas::indexOf(const QTabWidget* area) const
+{
+    return static_cast<int>(m_areas.indexOf(const_cast<QTabWidget*>(area)));
+}
+
+void DockAreas::setCurrentArea(int index)
+{
+    if (index >= 0 && index < m_areas.size()) {
+        m_currentArea = index;
+    }
+}
+
+void DockAreas::insertPanel(DemoPanel* panel, int areaIndex, int index)
+{
+    QTabWidget* area = m_areas.value(areaIndex, m_areas.value(m_currentArea));
+    auto* page = new VQ::CDockTabPage;
+    page->setWidget(panel);
+    const int at = area->insertTab(index, page, QString());
+    area->setTabToolTip(at, QStringLiteral("%1 · widget %2 · number %3")
+                                .arg(panel->id())
+                                .arg(panel->widgetID())
+                                .arg(panel->widgetNo()));
+    // A quiet close button instead of the style's; it asks like the tab does.
+    auto* close = new QToolButton(area);
+    close->setObjectName(QStringLiteral("tabCloseButton"));
+    close->setText(QStringLiteral("✕"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this, panel] { Q_EMIT closeRequested(panel); });
+    area->tabBar()->setTabButton(at, QTabBar::RightSide, close);
+    area->setCurrentIndex(at);
+    m_currentArea = std::max(0, indexOf(area));
+}
+
+void DockAreas::removePage(QWidget* page)
+{
+    for (QTabWidget* area : m_areas) {
+        const int index = area->indexOf(page);
+        if (index >= 0) {
+            area->removeTab(index);
+        }
+    }
+}
+
+bool DockAreas::locate(const DemoPanel* panel, int& areaIndex, int& index) const
+{
+    for (int a = 0; a < m_areas.size(); ++a) {
+        for (int i = 0; i < m_areas.at(a)->count(); ++i) {
+            if (panelAt(m_areas.at(a), i) == panel) {
+                areaIndex = a;
+                index = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+DemoPanel* DockAreas::panelAt(const QTabWidget* area, int index) const
+{
+    auto* page = qobject_cast<VQ::CDockTabPage*>(area->widget(index));
+    return page ? dynamic_cast<DemoPanel*>(page->widget()) : nullptr;
+}
+
+void DockAreas::showTabMenu(QTabWidget* area, const QPoint& pos)
+{
+    QPointer<DemoPanel> panel = panelAt(area, area->tabBar()->tabAt(pos));
+    if (!panel) {
+        return;
+    }
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Copy panel"));
+    copy->setEnabled(ZR::ITradeDockableWidget::isCopiable(panel->id()));
+    QAction* settings = menu.addAction(QStringLiteral("Settings..."));
+    menu.addSeparator();
+    QAction* close = menu.addAction(QStringLiteral("Close"));
+    QAction* chosen = menu.exec(area->tabBar()->mapToGlobal(pos));
+    // The menu ran an event loop: the panel may be gone or released.
+    int at = 0;
+    int index = 0;
+    if (!panel || !locate(panel, at, index)) {
+        return;
+    }
+    if (chosen == copy) {
+        Q_EMIT copyRequested(panel);
+    } else if (chosen == settings) {
+        Q_EMIT settingsRequested(panel);
+    } else if (chosen == close) {
+        Q_EMIT closeRequested(panel);
+    }
+}
+
+} // namespace tpdemo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QSplitter>
+#include <QVector>
+
+class QPoint;
+class QTabWidget;
+
+namespace tpdemo {
+
+class DemoPanel;
+
+// The window's dock area: tab widgets in two columns, each tab a dock tab
+// page holding one panel. It places and removes panels and reports what the
+// user asks of a tab; what a panel does then is the panel host's business.
+class DockAreas : public QSplitter
+{
+    Q_OBJECT
+public:
+    // The dock area is split in this many tab widgets.
+    static constexpr int AreaCount = 4;
+
+    explicit DockAreas(QWidget* parent = nullptr);
+    ~DockAreas() override;
+
+    QTabWidget* area(int index) const { return m_areas.value(index); }
+    int indexOf(const QTabWidget* area) const;
+    // The area new panels go to by default: the one last clicked or filled.
+    int currentArea() const { return m_currentArea; }
+    void setCurrentArea(int index);
+
+    // Puts the panel in a new dock tab page at that tab index (appended when
+    // out of range) and makes it the current tab.
+    void insertPanel(DemoPanel* panel, int area, int index);
+    // Removes the tab of that page; the page itself is the caller's.
+    void removePage(QWidget* page);
+    // Where the panel's tab is; false when it has none.
+    bool locate(const DemoPanel* panel, int& area, int& index) const;
+    DemoPanel* panelAt(const QTabWidget* area, int index) const;
+
+Q_SIGNALS:
+    // The tab's close button, the tab bar's close request or the tab menu.
+    void closeRequested(DemoPanel* panel);
+    void copyRequested(DemoPanel* panel);
+    void settingsRequested(DemoPanel* panel);
+
+private:
+    void showTabMenu(QTabWidget* area, const QPoint& pos);
+
+    QVector<QTabWidget*> m_areas;
+    int m_currentArea = 0;
+};
+
+} // namespace tpdemo
