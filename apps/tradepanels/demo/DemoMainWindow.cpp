@@ -91,7 +91,7 @@ void DemoMainWindow::buildMenus()
     toolBar->setMovable(false);
     toolBar->addWidget(plainLabel(QStringLiteral("  交易类型 Trade type  "), this));
     m_tradeTypes = new QComboBox(this);
-    m_tradeTypes->setObjectName(QStringLiteral("tradeTypeBox"));
+    m_tradeTypes->setObjectName(QStringLiteral("tradeTypeChooser"));
     m_tradeTypes->setMinimumWidth(tradeTypeBoxMinimumWidth);
     m_tradeTypes->setMaxVisibleItems(tradeTypeBoxVisibleItems);
     for (const nnservice::EKoTraderType type : tradeTypeChoices()) {
@@ -121,6 +121,7 @@ void DemoMainWindow::buildMenus()
 
 void DemoMainWindow::buildStatusBar()
 {
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_tradeTypeLabel = plainLabel(QString(), this);
     statusBar()->addWidget(m_tradeTypeLabel);
     statusBar()->addWidget(plainLabel(QStringLiteral("Profile: ") + m_profileLabel, this));
