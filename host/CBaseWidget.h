@@ -24,14 +24,8 @@ public:
     // A UI event addressed to this widget; true when consumed.
     virtual bool handleEvent(int type, int arg1, int arg2, QString text, void* data);
 
-    // How often onActive() ran (the stand-in's own bookkeeping).
-    int activationCount() const { return m_activations; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    int m_activations = 0;
 };
 
 } // namespace VQ

@@ -66,7 +66,6 @@ CBaseWidget::~CBaseWidget() = default;
 
 void CBaseWidget::onActive()
 {
-    ++m_activations;
     recordCall("onActive");
 }
 

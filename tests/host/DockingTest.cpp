@@ -130,7 +130,6 @@ TEST_F(DockingTest, DockableWidgetHoldsWhatItWasGiven)
 
     panel.onActive();
     EXPECT_FALSE(panel.handleEvent(5, 1, 0, "t", nullptr));
-    EXPECT_EQ(panel.activationCount(), 1);
     EXPECT_THAT(HostCallRecord::instance().questions(), ElementsAre("onActive", "handleEvent(5,1,0,t)"));
 }
 

@@ -110,13 +110,15 @@ TEST_F(PanelTest, ResetWindowTitleRetitlesTheTabOnlyInsideADockTabPage)
 TEST_F(PanelTest, OnActiveRunsTheBaseThenOnTimerWithNoFlags)
 {
     RecordingPanel recording;
+    clearCalls();
     recording.onActive();
-    EXPECT_EQ(recording.activationCount(), 1);
+    EXPECT_EQ(callsOf("onActive").size(), 1);
     EXPECT_EQ(recording.m_timerFlags, std::vector<int>{0});
 
     BarePanel bare;
+    clearCalls();
     bare.onActive();
-    EXPECT_EQ(bare.activationCount(), 1);
+    EXPECT_EQ(callsOf("onActive").size(), 1);
 }
 
 TEST_F(PanelTest, DefaultHooksChangeNothing)
