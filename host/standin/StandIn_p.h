@@ -36,6 +36,13 @@ template <class MakeArgument> inline void recordCall(const char* question, MakeA
     }
 }
 
+// A UI event's arguments as the record shows them: "type,a,b,text".
+inline QString eventArgument(int type, int a, int b, const QString& text)
+{
+    return QString::number(type) + QLatin1Char(',') + QString::number(a) + QLatin1Char(',') +
+           QString::number(b) + QLatin1Char(',') + text;
+}
+
 inline QString hex(int value)
 {
     return QStringLiteral("0x") + QString::number(static_cast<uint>(value), 16);

@@ -1,8 +1,5 @@
+// Reading profiles from JSON.
 #include "host/standin/ProfileLoader.h"
-
-#include "host/CLogCenter.h"
-#include "host/standin/StandIn_p.h"
-#include "host/standin/UiEventBus.h"
 
 #include <QFile>
 #include <QHash>
@@ -11,7 +8,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSet>
 
 #include <cmath>
 #include <functional>
@@ -19,41 +15,7 @@
 
 namespace tradehost {
 
-void Profile::addAccount(const boost::shared_ptr<ZR::CAccount>& acc, bool loggedIn)
-{
-    accounts.append(acc);
-    if (acc) {
-        loginStates.insert(QString::fromStdString(acc->m_strKey),
-                           loggedIn ? nnservice::BROKER_LOGIN_STATUS_READY
-                                    : nnservice::BROKER_LOGIN_STATUS_LOGOUT);
-    }
-}
-
-boost::shared_ptr<ZR::CAccount> Profile::account(const QString& key) const
-{
-    const std::string k = key.toStdString();
-    for (const auto& acc : accounts) {
-        if (acc && acc->m_strKey == k) {
-            return acc;
-        }
-    }
-    return {};
-}
-
 namespace {
-
-struct Installed
-{
-    Profile profile;
-    QHash<QString, boost::shared_ptr<ZR::CAccount>> accountIndex;
-    QHash<int, boost::shared_ptr<nnservice::CProduct>> productIndex;
-};
-
-Installed& installedState()
-{
-    static Installed state;
-    return state;
-}
 
 // The parser keeps the first error; every check returns false once one is set.
 class Reader
@@ -436,66 +398,5 @@ Profile ProfileLoader::sample()
     }
     return profile;
 }
-
-void ProfileLoader::install(const Profile& profile)
-{
-    Installed& state = installedState();
-    state.profile = profile;
-    state.accountIndex.clear();
-    state.productIndex.clear();
-    // The first account of a key wins, as a linear search would find it.
-    for (const auto& account : state.profile.accounts) {
-        if (account) {
-            const QString key = QString::fromStdString(account->m_strKey);
-            if (!state.accountIndex.contains(key)) {
-                state.accountIndex.insert(key, account);
-            }
-        }
-    }
-    for (const auto& product : state.profile.products) {
-        if (product && !state.productIndex.contains(product->m_nProductId)) {
-            state.productIndex.insert(product->m_nProductId, product);
-        }
-    }
-}
-
-const Profile& ProfileLoader::installed()
-{
-    return installedState().profile;
-}
-
-void ProfileLoader::resetStandIn()
-{
-    install(Profile());
-    CSingletonT<CLogCenter>::instance()->setLogEnabled(true);
-    HostCallRecord::instance().setEnabled(true);
-    HostCallRecord::instance().clear();
-    detail::resetWidgetNumbers();
-    UiEventBus::instance().clear();
-}
-
-namespace detail {
-
-const Profile& installedProfileObject()
-{
-    return installedState().profile;
-}
-
-boost::shared_ptr<ZR::CAccount> accountByKey(const QString& key)
-{
-    return installedState().accountIndex.value(key);
-}
-
-boost::shared_ptr<nnservice::CProduct> productById(int id)
-{
-    return installedState().productIndex.value(id);
-}
-
-nnservice::EBROKER_LOGIN_STATUS loginState(const QString& key)
-{
-    return installedState().profile.loginStates.value(key, nnservice::BROKER_LOGIN_STATUS_NONE);
-}
-
-} // namespace detail
 
 } // namespace tradehost
