@@ -4,11 +4,16 @@
 //   minimal-host              shows the panel until its window is closed
 //   minimal-host --selftest   prints what it did and exits (0 on success)
 #include <host/CLayoutPage.h>
+#include <host/CLogCenter.h>
 #include <host/standin/ProfileLoader.h>
 #include <tradepanels/panel/ICopyDelegate.h>
 #include <tradepanels/panel/ITradeDockableWidget.h>
 #include <tradepanels/selectors/CAccountGroupSelector.h>
 #include <tradepanels/tradepanels_version.h>
+
+#include <log4cxx/basicconfigurator.h>
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/patternlayout.h>
 
 #include <QApplication>
 #include <QStringList>
@@ -93,12 +98,26 @@ public:
     }
 };
 
+// The library writes one INFO line through the host's logger (a log4cxx
+// logger) when a panel is destroyed while the host's log switch is on. The
+// host configures log4cxx once at start-up; without an appender log4cxx
+// answers the first line with "No appender could be found".
+void configureLogging()
+{
+    log4cxx::LayoutPtr layout(new log4cxx::PatternLayout(LOG4CXX_STR("%d{ISO8601} %-5p %c - %m%n")));
+    log4cxx::AppenderPtr appender(
+        new log4cxx::ConsoleAppender(layout, log4cxx::ConsoleAppender::getSystemErr()));
+    log4cxx::BasicConfigurator::configure(appender);
+    CLogCenter::instance()->setLogEnabled(true);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool selftest = app.arguments().contains("--selftest");
+    configureLogging();
 
     std::cout << "TradePanels " << TRADEPANELS_VERSION_STRING << "\n";
 
