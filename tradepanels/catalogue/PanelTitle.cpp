@@ -197,6 +197,58 @@ const QHash<QString, TitleRule>& titleRules()
     return rules;
 }
 
+// Role codes of the host's users. What each role stands for is the host's;
+// the captions only compare them.
+enum RoleCode : int
+{
+    RoleCode80 = 80,
+    RoleCode100 = 100,
+    RoleCode101 = 101,
+    RoleCode102 = 102,
+    RoleCode200 = 200,
+    RoleCode400 = 400,
+    RoleCode500 = 500,
+};
+
+// Trade-type groups of the caption rules, in the order the rules list them.
+using nnservice::TRADER_TYPE_0X2000000;
+using nnservice::TRADER_TYPE_0X20000000;
+using nnservice::TRADER_TYPE_0X800;
+using nnservice::TRADER_TYPE_BOND_TENDER;
+using nnservice::TRADER_TYPE_CREDIT;
+using nnservice::TRADER_TYPE_FICC;
+using nnservice::TRADER_TYPE_FUTURE;
+using nnservice::TRADER_TYPE_FUTURE_OPTION;
+using nnservice::TRADER_TYPE_GOLD;
+using nnservice::TRADER_TYPE_HKSTOCK;
+using nnservice::TRADER_TYPE_INTERBANK;
+using nnservice::TRADER_TYPE_NEEQ;
+using nnservice::TRADER_TYPE_OTC;
+using nnservice::TRADER_TYPE_OUTER;
+using nnservice::TRADER_TYPE_REFINANCING;
+using nnservice::TRADER_TYPE_SKSTOCK;
+using nnservice::TRADER_TYPE_STOCK;
+using nnservice::TRADER_TYPE_STOCK_OPTION;
+
+// Trade types whose instruments are contracts (the watch list's caption).
+constexpr std::initializer_list<int> kContractWatchTypes = {TRADER_TYPE_FUTURE, TRADER_TYPE_GOLD,
+                                                            TRADER_TYPE_STOCK_OPTION, TRADER_TYPE_OUTER,
+                                                            TRADER_TYPE_FUTURE_OPTION};
+// The same for the instrument list, which adds OTC and 0x800.
+constexpr std::initializer_list<int> kContractListTypes = {
+    TRADER_TYPE_FUTURE,        TRADER_TYPE_GOLD, TRADER_TYPE_STOCK_OPTION, TRADER_TYPE_OUTER,
+    TRADER_TYPE_FUTURE_OPTION, TRADER_TYPE_OTC,  TRADER_TYPE_0X800};
+// Trade types whose instruments are stocks.
+constexpr std::initializer_list<int> kStockTypes = {
+    TRADER_TYPE_STOCK, TRADER_TYPE_CREDIT,      TRADER_TYPE_HKSTOCK,   TRADER_TYPE_SKSTOCK,
+    TRADER_TYPE_NEEQ,  TRADER_TYPE_REFINANCING, TRADER_TYPE_0X20000000};
+// Trade types whose instruments are bonds.
+constexpr std::initializer_list<int> kBondTypes = {TRADER_TYPE_INTERBANK, TRADER_TYPE_0X2000000,
+                                                   TRADER_TYPE_FICC, TRADER_TYPE_BOND_TENDER};
+// Roles that give orders in the order panel's caption ("cmd" also counts 102).
+constexpr std::initializer_list<int> kOrderingRoles = {RoleCode100, RoleCode500, RoleCode400, RoleCode80,
+                                                       RoleCode101};
+
 bool isOneOf(int value, std::initializer_list<int> values)
 {
     for (int candidate : values) {
@@ -222,15 +274,15 @@ QString commandListTitle()
         return QStringLiteral("指令列表");
     }
     switch (getUserConfig()->getRoleCode()) {
-    case 100:
+    case RoleCode100:
         return QStringLiteral("投资建议");
-    case 101:
-    case 102:
-    case 200:
+    case RoleCode101:
+    case RoleCode102:
+    case RoleCode200:
         return QStringLiteral("投资决策");
-    case 80:
-    case 400:
-    case 500:
+    case RoleCode80:
+    case RoleCode400:
+    case RoleCode500:
         return QStringLiteral("风险决策");
     default:
         return QStringLiteral("指令列表");
@@ -345,21 +397,21 @@ QString getTitle(const QString& id, EKoTraderType type)
         return type == nnservice::TRADER_TYPE_0X2000000 ? QStringLiteral("交易所持仓")
                                                         : QStringLiteral("当日持仓");
     case Rule::Qte:
-        if (isOneOf(type, {0x2, 0x10, 0x20, 0x40, 0x400})) {
+        if (isOneOf(type, kContractWatchTypes)) {
             return QStringLiteral("自选合约");
         }
-        if (isOneOf(type, {0x1, 0x8, 0x80, 0x4000, 0x100, 0x400000, 0x20000000})) {
+        if (isOneOf(type, kStockTypes)) {
             return QStringLiteral("自选股");
         }
         return QStringLiteral("自选代码");
     case Rule::Itm:
-        if (isOneOf(type, {0x2, 0x10, 0x20, 0x40, 0x400, 0x200, 0x800})) {
+        if (isOneOf(type, kContractListTypes)) {
             return QStringLiteral("合约列表");
         }
-        if (isOneOf(type, {0x1, 0x8, 0x80, 0x4000, 0x100, 0x400000, 0x20000000})) {
+        if (isOneOf(type, kStockTypes)) {
             return QStringLiteral("股票列表");
         }
-        if (isOneOf(type, {0x8000, 0x2000000, 0x100000, 0x8000000})) {
+        if (isOneOf(type, kBondTypes)) {
             return QStringLiteral("债券列表");
         }
         return QStringLiteral("代码列表");
@@ -382,15 +434,15 @@ QString getOptPanelName(EKoTraderType type)
     }
     if (hasOrderModules()) {
         switch (getUserConfig()->getRoleCode()) {
-        case 80:
-        case 400:
-        case 500:
+        case RoleCode80:
+        case RoleCode400:
+        case RoleCode500:
             return QStringLiteral("下达风险决策");
-        case 100:
+        case RoleCode100:
             return QStringLiteral("下达投资建议");
-        case 101:
+        case RoleCode101:
             return QStringLiteral("下达投资决策");
-        case 200:
+        case RoleCode200:
             return QStringLiteral("执行投资决策");
         default:
             return QStringLiteral("下单面板");
@@ -400,8 +452,7 @@ QString getOptPanelName(EKoTraderType type)
         return QStringLiteral("指令下达");
     }
     // Unlike "cmd", role 102 is not among the roles that give orders here.
-    if (isOneOf(CSingletonT<CUserManager>::instance()->getUserConfig()->getRoleCode(),
-                {100, 500, 400, 80, 101})) {
+    if (isOneOf(CSingletonT<CUserManager>::instance()->getUserConfig()->getRoleCode(), kOrderingRoles)) {
         return QStringLiteral("指令下达");
     }
     if (getUserConfig()->hasTraderTradingAuth()) {

@@ -28,8 +28,6 @@ namespace {
 // and 0x80000.
 constexpr int kCopyTradeTypeMask = 0x3ff3ffff;
 
-constexpr int kInfoLevel = 20000;
-
 bool isOneOf(const QString& id, std::initializer_list<const char*> ids)
 {
     for (const char* candidate : ids) {
@@ -68,7 +66,7 @@ ITradeDockableWidget::~ITradeDockableWidget()
     if (!logger || !logger->isInfoEnabled()) {
         return;
     }
-    const log4cxx::LevelPtr level = log4cxx::Level::toLevel(kInfoLevel);
+    const log4cxx::LevelPtr level = log4cxx::Level::toLevel(log4cxx::Level::INFO_INT);
     if (!level) {
         return;
     }

@@ -220,9 +220,10 @@ void CAccountGroupSelector::onIndexChange(int index, QString text)
 
 bool CAccountGroupSelector::handleEvent(int type, int arg1, int arg2, QString text, void* data)
 {
-    // Event 5 without a third argument is swallowed here; it must not reach
-    // the base handler.
-    if (type == 5 && arg2 == 0) {
+    // Host UI event 5 without a third argument is swallowed here; it must not
+    // reach the base handler.
+    constexpr int swallowedEvent = 5;
+    if (type == swallowedEvent && arg2 == 0) {
         return true;
     }
     return VQ::CBaseWidget::handleEvent(type, arg1, arg2, text, data);
