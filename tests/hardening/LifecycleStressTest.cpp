@@ -1,15 +1,20 @@
-// Many panels created, acquired, released and destroyed in a random (but
-// fixed) order, some as children of others, some destroyed from a slot of
-// another panel's destruction signal. After every step the live set must
-// match the truth kept here; a destroyed panel is only ever looked up by
-// its address, never dereferenced.
+// Many panels created, acquired, released and destroyed in an order drawn
+// from a fixed seed, some as children of others, some destroyed from a slot
+// of another panel's destruction signal. After every step the live set must
+// match the truth kept here; a destroyed panel is only ever looked up by its
+// address, never dereferenced.
+//
+// Every choice comes from the seed alone: panels are known by their creation
+// number and picked in that order, never by address. The slots delete only
+// what docs/panel.md allows a host to delete there: a live panel that is not
+// an ancestor of a panel whose destruction is under way.
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
+#include "tests/support/TestSeed.h"
 #include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -18,55 +23,43 @@ namespace {
 
 class StressPanel;
 
-// The truth: every panel whose destructor has not started, with the state
-// its lifecycle operations should have left it in.
-struct PanelState
+// The truth about the panel of one creation number.
+struct PanelEntry
 {
+    StressPanel* panel = nullptr;
+    // Taken while the panel is alive; compared after its death, never
+    // converted from a dead pointer.
+    const ZR::ITradeDockableWidget* address = nullptr;
+    int parent = -1;   // creation number of the parent the test gave it
+    bool live = false; // constructed and its destructor not started
     bool acquired = false;
     bool pending = false;
 };
-std::map<StressPanel*, PanelState> g_live;
-// The parent the test gave each address, kept after death: a destructor
-// running as part of its parent's must still see who its ancestors are.
-std::map<const StressPanel*, StressPanel*> g_parent;
-// The same live panels as base-class addresses, for comparing with the
-// library's set without converting a dead pointer.
-std::set<const ZR::ITradeDockableWidget*> g_liveAddresses;
+std::vector<PanelEntry> g_panels; // by creation number
 
 class StressPanel : public ZR::ITradeDockableWidget
 {
 public:
-    StressPanel(int widgetId, StressPanel* parent)
-        : ITradeDockableWidget(QStringLiteral("pst"), widgetId, getDockWidgetInfo(QStringLiteral("pst")),
-                               parent)
+    StressPanel(int number, StressPanel* parent)
+        : ITradeDockableWidget(QStringLiteral("pst"), number, getDockWidgetInfo(QStringLiteral("pst")),
+                               parent),
+          m_number(number)
     {
-        g_live[this];
-        g_parent[this] = parent;
-        g_liveAddresses.insert(this);
+        PanelEntry& entry = g_panels[std::size_t(number)];
+        entry.panel = this;
+        entry.address = this;
+        entry.parent = parent ? parent->m_number : -1;
+        entry.live = true;
     }
     // Runs before the base's destructor: from here on the panel is dead.
-    ~StressPanel() override
-    {
-        g_live.erase(this);
-        g_liveAddresses.erase(this);
-    }
+    ~StressPanel() override { g_panels[std::size_t(m_number)].live = false; }
 
     void restoreLayout(const QString&) override {}
     QString saveLayout() const override { return {}; }
-};
 
-bool isAncestor(const StressPanel* candidate, const StressPanel* panel)
-{
-    // Bounded: entries of dead addresses that were reused may form a cycle.
-    std::size_t steps = 0;
-    for (auto it = g_parent.find(panel); it != g_parent.end() && it->second && steps++ < g_parent.size();
-         it = g_parent.find(it->second)) {
-        if (it->second == candidate) {
-            return true;
-        }
-    }
-    return false;
-}
+private:
+    const int m_number;
+};
 
 class LifecycleStress : public ::testing::Test
 {
@@ -75,16 +68,102 @@ protected:
     {
         tradehost::ProfileLoader::resetStandIn();
         tradehost::HostCallRecord::instance().setEnabled(false);
-        g_live.clear();
-        g_parent.clear();
-        g_liveAddresses.clear();
+        g_panels.clear();
     }
     void TearDown() override
     {
-        while (!g_live.empty()) {
-            delete g_live.begin()->first;
+        for (std::size_t n = 0; n < g_panels.size(); ++n) {
+            if (g_panels[n].live) {
+                destroy(int(n));
+            }
         }
+        g_panels.clear();
         tradehost::ProfileLoader::resetStandIn();
+    }
+
+    int below(int n) { return testsupport::below(m_random, n); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    int pickLive()
+    {
+        std::vector<int> live;
+        for (std::size_t n = 0; n < g_panels.size(); ++n) {
+            if (g_panels[n].live) {
+                live.push_back(int(n));
+            }
+        }
+        return live[std::size_t(below(int(live.size())))];
+    }
+
+    int liveCount() const
+    {
+        int count = 0;
+        for (const PanelEntry& entry : g_panels) {
+            count += entry.live;
+        }
+        return count;
+    }
+
+    static bool isAncestor(int candidate, int number)
+    {
+        for (int p = g_panels[std::size_t(number)].parent; p != -1; p = g_panels[std::size_t(p)].parent) {
+            if (p == candidate) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The test's own deletes, outermost first. Each one's destruction, and
+    // that of its descendants, is under way until the delete returns.
+    void destroy(int number)
+    {
+        m_deleting.push_back(number);
+        delete g_panels[std::size_t(number)].panel;
+        m_deleting.pop_back();
+    }
+
+    // The promise under test: from a destruction slot a host may delete a
+    // live panel, unless that would destroy a panel twice, i.e. unless the
+    // target is an ancestor of a panel whose destruction is under way.
+    bool mayDeleteFromSlot(int target) const
+    {
+        if (!g_panels[std::size_t(target)].live) {
+            return false;
+        }
+        for (int deleting : m_deleting) {
+            if (isAncestor(target, deleting)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // When source is destroyed, its slot deletes target if that is allowed.
+    void link(int source, int target)
+    {
+        g_panels[std::size_t(source)].panel->m_sigDestroyed.connect(
+            [this, source, target](ZR::ITradeDockableWidget* dying) {
+                EXPECT_EQ(dying, g_panels[std::size_t(source)].address);
+                EXPECT_FALSE(ZR::ITradeDockableWidget::s_aliveWidgets.contains(dying));
+                if (!g_panels[std::size_t(target)].live) {
+                    return;
+                }
+                if (!mayDeleteFromSlot(target)) {
+                    ++m_refusedAncestors;
+                    return;
+                }
+                ++m_destroyedFromSlots;
+                m_descendantsFromSlots += isAncestor(source, target);
+                // The dying panel goes with an ancestor (not by a delete of
+                // its own): its parent is deleting its children.
+                bool withAncestor = true;
+                for (int deleting : m_deleting) {
+                    withAncestor = withAncestor && deleting != source;
+                }
+                m_fromSlotsOfChildren += withAncestor;
+                destroy(target);
+            });
     }
 
     // Every address ever handed out, checked against the live set without
@@ -92,109 +171,111 @@ protected:
     void checkAgainstTruth(const char* step)
     {
         SCOPED_TRACE(step);
-        for (const ZR::ITradeDockableWidget* address : m_everSeen) {
-            const bool live = g_liveAddresses.count(address) != 0;
-            ASSERT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.contains(address), live);
-        }
-        ASSERT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.size(), int(g_live.size()));
-        for (const auto& [panel, state] : g_live) {
-            ASSERT_TRUE(panel->iAmAlive());
-            ASSERT_EQ(panel->isAcquired(), state.acquired);
-        }
-    }
-
-    StressPanel* pickLive()
-    {
-        auto it = g_live.begin();
-        std::advance(it, std::uniform_int_distribution<int>(0, int(g_live.size()) - 1)(m_random));
-        return it->first;
-    }
-
-    // When source is destroyed, target goes too (if it is still alive and
-    // is not one of the objects whose destruction is already under way).
-    void link(StressPanel* source, StressPanel* target)
-    {
-        source->m_sigDestroyed.connect([this, source, target](ZR::ITradeDockableWidget* dying) {
-            EXPECT_EQ(dying, source);
-            EXPECT_FALSE(ZR::ITradeDockableWidget::s_aliveWidgets.contains(dying));
-            if (g_live.count(target) && !isAncestor(target, source)) {
-                ++m_destroyedFromSlots;
-                delete target;
+        std::set<const ZR::ITradeDockableWidget*> liveAddresses;
+        for (const PanelEntry& entry : g_panels) {
+            if (entry.live) {
+                liveAddresses.insert(entry.address);
             }
-        });
+        }
+        for (const PanelEntry& entry : g_panels) {
+            // A dead address may have been reused by a live panel.
+            ASSERT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.contains(entry.address),
+                      liveAddresses.count(entry.address) != 0);
+        }
+        ASSERT_EQ(ZR::ITradeDockableWidget::s_aliveWidgets.size(), liveCount());
+        for (std::size_t n = 0; n < g_panels.size(); ++n) {
+            const PanelEntry& entry = g_panels[n];
+            if (entry.live) {
+                ASSERT_TRUE(entry.panel->iAmAlive()) << "panel " << n;
+                ASSERT_EQ(entry.panel->isAcquired(), entry.acquired) << "panel " << n;
+            }
+        }
     }
 
-    std::mt19937 m_random{20240611};
-    std::set<const ZR::ITradeDockableWidget*> m_everSeen;
+    const quint32 m_seed = testsupport::seed(20240611);
+    std::mt19937 m_random{m_seed};
+    std::vector<int> m_deleting;
     int m_destroyedFromSlots = 0;
+    int m_descendantsFromSlots = 0;
+    int m_fromSlotsOfChildren = 0;
+    int m_refusedAncestors = 0;
 };
 
-TEST_F(LifecycleStress, LiveSetFollowsThreeHundredPanelsThroughRandomLifecycles)
+TEST_F(LifecycleStress, LiveSetFollowsAThousandPanelsThroughRandomLifecycles)
 {
-    constexpr int kPanels = 300;
-    int created = 0;
+    SCOPED_TRACE(testsupport::seedNote(m_seed));
+    constexpr int kPanels = 1000;
     int destroyed = 0;
     int childrenDestroyedWithParent = 0;
-    auto chance = [this](int percent) {
-        return std::uniform_int_distribution<int>(0, 99)(m_random) < percent;
-    };
 
-    while (created < kPanels || !g_live.empty()) {
-        const int op = std::uniform_int_distribution<int>(0, 9)(m_random);
-        if (created < kPanels && (g_live.empty() || op < 3)) {
-            StressPanel* parent = !g_live.empty() && chance(25) ? pickLive() : nullptr;
-            auto* panel = new StressPanel(created++, parent);
-            m_everSeen.insert(panel);
-            if (g_live.size() > 1 && chance(30)) {
-                StressPanel* other = pickLive();
-                if (other != panel) {
+    while (int(g_panels.size()) < kPanels || liveCount() > 0) {
+        const int op = below(10);
+        const int created = int(g_panels.size());
+        if (created < kPanels && (liveCount() == 0 || op < 3)) {
+            const int parent = liveCount() > 0 && chance(25) ? pickLive() : -1;
+            g_panels.emplace_back();
+            new StressPanel(created, parent == -1 ? nullptr : g_panels[std::size_t(parent)].panel);
+            if (liveCount() > 1 && chance(40)) {
+                const int other = pickLive();
+                if (other != created) {
                     if (chance(50)) {
-                        link(panel, other);
+                        link(created, other);
                     } else {
-                        link(other, panel);
+                        link(other, created);
                     }
                 }
+            }
+            // A parent that deletes its child from its slot, and a child
+            // that would delete its parent (refused unless it was released).
+            if (parent != -1 && chance(30)) {
+                link(parent, created);
+            }
+            if (parent != -1 && chance(20)) {
+                link(created, parent);
             }
             checkAgainstTruth("create");
             continue;
         }
-        if (g_live.empty()) {
+        if (liveCount() == 0) {
             continue;
         }
-        StressPanel* panel = pickLive();
-        PanelState& state = g_live[panel];
+        const int number = pickLive();
+        PanelEntry& entry = g_panels[std::size_t(number)];
         switch (op) {
         case 3:
-            panel->acquire();
-            state = {true, false};
+            entry.panel->acquire();
+            entry.acquired = true;
+            entry.pending = false;
             checkAgainstTruth("acquire");
             break;
         case 4:
-            panel->release();
-            state = {false, false};
-            g_parent[panel] = nullptr; // release detaches the panel
+            entry.panel->release();
+            entry.acquired = false;
+            entry.pending = false;
+            entry.parent = -1; // release detaches the panel
             checkAgainstTruth("release");
             break;
         case 5:
-            panel->pendRelease();
-            state = {false, true};
+            entry.panel->pendRelease();
+            entry.acquired = false;
+            entry.pending = true;
             checkAgainstTruth("pendRelease");
             break;
         case 6:
-            panel->testDoPendRelease();
-            if (state.pending) {
-                state = {false, false};
-                g_parent[panel] = nullptr;
+            entry.panel->testDoPendRelease();
+            if (entry.pending) {
+                entry.pending = false;
+                entry.parent = -1;
             }
             checkAgainstTruth("testDoPendRelease");
             break;
         default: {
-            const std::size_t before = g_live.size();
+            const int before = liveCount();
             const int fromSlotsBefore = m_destroyedFromSlots;
-            delete panel;
+            destroy(number);
             ++destroyed;
             childrenDestroyedWithParent +=
-                int(before - g_live.size()) - 1 - (m_destroyedFromSlots - fromSlotsBefore);
+                before - liveCount() - 1 - (m_destroyedFromSlots - fromSlotsBefore);
             checkAgainstTruth("destroy");
             break;
         }
@@ -204,10 +285,16 @@ TEST_F(LifecycleStress, LiveSetFollowsThreeHundredPanelsThroughRandomLifecycles)
         }
     }
 
-    EXPECT_EQ(created, kPanels);
+    EXPECT_EQ(int(g_panels.size()), kPanels);
     EXPECT_TRUE(ZR::ITradeDockableWidget::s_aliveWidgets.isEmpty());
-    // The seed must keep exercising the interesting paths.
+    // The seed must keep exercising the interesting paths: deletes from
+    // slots (of unrelated panels, of the dying panel's own descendants, and
+    // from the slot of a panel that goes with its parent), children that go
+    // with their parent, and targets the rule refuses.
     EXPECT_GT(m_destroyedFromSlots, 10);
+    EXPECT_GT(m_descendantsFromSlots, 0);
+    EXPECT_GT(m_fromSlotsOfChildren, 0);
+    EXPECT_GT(m_refusedAncestors, 0);
     EXPECT_GT(childrenDestroyedWithParent, 10);
     EXPECT_GT(destroyed, 100);
 }

@@ -1,4 +1,5 @@
 #include "tests/support/TestPanels.h"
+#include "tests/support/TestSeed.h"
 
 #include "host/CLogCenter.h"
 #include "host/NNStdLogger.h"
@@ -155,12 +156,13 @@ TEST_F(PanelTest, RandomLifecycleMatchesModel)
     RecordingPanel panel(QStringLiteral("odr"), 9, &parent);
     panel.setWidgetNo(1);
 
-    std::mt19937 rng(20240607u);
-    std::uniform_int_distribution<int> pick(0, 3);
+    const quint32 seed = testsupport::seed(20240607u);
+    SCOPED_TRACE(testsupport::seedNote(seed));
+    std::mt19937 rng(seed);
     State state = State::Idle;
     int expectedReleases = 0;
     for (int i = 0; i < 2000; ++i) {
-        const Op op = static_cast<Op>(pick(rng));
+        const Op op = static_cast<Op>(testsupport::below(rng, 4));
         switch (op) {
         case Op::Acquire:
             state = State::Acquired;
@@ -247,6 +249,72 @@ TEST_F(PanelTest, DestroyedSignalFiresOnceWithThePanelAfterItLeftTheLiveSet)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], address);
     EXPECT_FALSE(aliveInSlot[0]);
+}
+
+// What a host may delete from a slot of m_sigDestroyed (docs/panel.md): any
+// live panel that is not an ancestor of a panel whose destruction is under
+// way. Every panel must be destroyed exactly once, in this order.
+TEST_F(PanelTest, DestructionSlotsMayDeleteEveryLivePanelThatIsNotAnAncestorOfADyingOne)
+{
+    std::vector<std::string> destroyed;
+    auto make = [&destroyed](const char* name, QWidget* parent) {
+        auto* panel = new BarePanel(QStringLiteral("pst"), 1, parent);
+        panel->m_sigDestroyed.connect(
+            [&destroyed, name](ZR::ITradeDockableWidget*) { destroyed.push_back(name); });
+        return panel;
+    };
+    // The holder asks the live set by address, since target may be gone.
+    auto deletes = [](BarePanel* source, BarePanel* target) {
+        const ZR::ITradeDockableWidget* key = target;
+        source->m_sigDestroyed.connect([target, key](ZR::ITradeDockableWidget*) {
+            if (ZR::ITradeDockableWidget::s_aliveWidgets.contains(key)) {
+                delete target;
+            }
+        });
+    };
+
+    // A chain of unrelated panels, each deleting the next from its slot.
+    BarePanel* a = make("a", nullptr);
+    BarePanel* b = make("b", nullptr);
+    deletes(a, b);
+    deletes(b, make("c", nullptr));
+    deletes(b, a); // a is under way: left alone
+    delete a;
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"a", "b", "c"}));
+
+    // The dying panel's own child, before its other children go with it.
+    destroyed.clear();
+    BarePanel* parent = make("parent", nullptr);
+    make("first", parent);
+    deletes(parent, make("second", parent));
+    delete parent;
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"parent", "second", "first"}));
+
+    // While a parent deletes its children, a child's slot deletes a sibling
+    // that has not gone yet, and that one an unrelated panel with a child.
+    destroyed.clear();
+    parent = make("parent", nullptr);
+    BarePanel* first = make("first", parent);
+    BarePanel* second = make("second", parent);
+    BarePanel* other = make("other", nullptr);
+    make("other's child", other);
+    deletes(first, second);
+    deletes(second, other);
+    delete parent;
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"parent", "first", "second", "other", "other's child"}));
+
+    // A released panel is no longer a child: its slot may delete its old
+    // parent.
+    destroyed.clear();
+    parent = make("parent", nullptr);
+    BarePanel* released = make("released", parent);
+    make("kept", parent);
+    deletes(released, parent);
+    released->release();
+    delete released;
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"released", "parent", "kept"}));
+
+    EXPECT_TRUE(ZR::ITradeDockableWidget::s_aliveWidgets.isEmpty());
 }
 
 // --- destruction log line ----------------------------------------------------
