@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVariantList>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,12 +163,25 @@ TEST_F(ProductInputSelectTest, RefreshMatchesNonAsciiNames)
     EXPECT_EQ(edit()->getInput(), QStringLiteral("稳健一号"));
 }
 
+TEST_F(ProductInputSelectTest, RefreshChoosesTheLaterOfTwoEqualProducts)
+{
+    widget.setProducts({beta, alpha, makeProduct(7, "Beta")});
+    widget.refreshData();
+    widget.setCurrentProduct(7); // the first of the two
+    ASSERT_EQ(widget.currentIndex(), 1);
+    widget.refreshData();
+    EXPECT_EQ(widget.currentIndex(), 3);
+    EXPECT_EQ(edit()->getInput(), "Beta");
+}
+
 TEST_F(ProductInputSelectTest, NullAndNegativeProductsNeverAppear)
 {
-    widget.setProducts({ProductPtr(), alpha, makeProduct(-1, "Negative"), beta, ProductPtr()});
+    // Identifier 0 is a product like any other; -1 is the first one dropped.
+    widget.setProducts(
+        {ProductPtr(), alpha, makeProduct(-1, "Negative"), makeProduct(0, "Zero"), beta, ProductPtr()});
     widget.refreshData();
-    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta"}));
-    EXPECT_EQ(idsOf(widget.getProducts()), (std::vector<int>{5, 7}));
+    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Zero", "Beta"}));
+    EXPECT_EQ(idsOf(widget.getProducts()), (std::vector<int>{5, 0, 7}));
 }
 
 TEST_F(ProductInputSelectTest, WithoutTheAllEntryPositionsStartAtZero)
@@ -373,6 +387,60 @@ TEST(ProductInputSelectLifetime, DestroyedWithItsParentWhileTheListIsOpen)
 
     delete parent;
     EXPECT_TRUE(edit.isNull());
+}
+
+// A host may move the edit into a toolbar of its own (getAutoKeyboardLineEdit
+// hands it out). Whichever goes first, the edit is destroyed once, and never
+// after the model it reads.
+TEST(ProductInputSelectLifetime, HostToolbarDestroyedFirstTakesTheEditAndTheBoxForgetsIt)
+{
+    tradehost::ProfileLoader::resetStandIn();
+    auto widget = std::make_unique<ZR::CProductInputSelectWidget>(0);
+    widget->setProducts({makeProduct(1, "One"), makeProduct(2, "Two")});
+    widget->refreshData();
+    widget->setCurrentIndex(1);
+    auto* toolbar = new QWidget;
+    widget->getAutoKeyboardLineEdit()->setParent(toolbar);
+
+    delete toolbar;
+    EXPECT_EQ(widget->getAutoKeyboardLineEdit(), nullptr);
+    // Without its edit the box has no choice, and every operation is safe.
+    EXPECT_EQ(widget->currentIndex(), -1);
+    EXPECT_TRUE(widget->getProducts().isEmpty());
+    EXPECT_TRUE(widget->getAccounts(1).isEmpty());
+    widget->refreshData();
+    widget->setCurrentProduct(1);
+    widget->setCurrentIndex(0);
+    widget->setEditAndArrowSeparation(true);
+    widget->setItemToolTipShow(true);
+    EXPECT_EQ(widget->dataModel()->count(), 3) << "the list as it was";
+    widget.reset(); // must not delete the edit a second time
+}
+
+TEST(ProductInputSelectLifetime, BoxDestroyedFirstDeletesTheEditWhileItsModelIsWhole)
+{
+    tradehost::ProfileLoader::resetStandIn();
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "edit in the host's toolbar" : "edit in the box");
+        QWidget toolbar;
+        auto* widget = new ZR::CProductInputSelectWidget(0);
+        widget->setProducts({makeProduct(1, "One"), makeProduct(2, "Two")});
+        widget->refreshData();
+        QPointer<VQ::CAutoKeyboardLineEdit> edit = widget->getAutoKeyboardLineEdit();
+        if (moved) {
+            edit->setParent(&toolbar);
+        }
+        int modelCountAtEditsEnd = -1;
+        QObject::connect(edit, &QObject::destroyed, [&] {
+            const ZR::CProductInputSelectDataModel* model = widget->dataModel();
+            modelCountAtEditsEnd = model ? model->count() : -2;
+        });
+
+        delete widget;
+        EXPECT_TRUE(edit.isNull()) << "the edit cannot outlive the model it reads";
+        EXPECT_EQ(modelCountAtEditsEnd, 3);
+        EXPECT_TRUE(toolbar.children().isEmpty());
+    }
 }
 
 } // namespace

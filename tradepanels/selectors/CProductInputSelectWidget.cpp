@@ -40,6 +40,12 @@ Item readItem(const QVariant& item)
     return {};
 }
 
+// What the edit reports as chosen; -1 (nothing) once the edit is gone.
+int chosenIndex(const VQ::CAutoKeyboardLineEdit* edit)
+{
+    return edit ? edit->getIndex() : -1;
+}
+
 bool sameBytes(const std::string& s, const QByteArray& bytes)
 {
     return s.size() == static_cast<std::size_t>(bytes.size()) &&
@@ -57,14 +63,19 @@ CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* pare
     m_edit->setNeedCustom(false);
     m_edit->setAutoToUpper(false);
     setInnerStretchWidget(m_edit, 0, 0, 0, 0);
+    // A host may move the edit into a widget of its own, which may be
+    // destroyed first. Forgetting the edit when it goes keeps the destructor
+    // from deleting it twice; the raw pointer (not a QPointer) keeps the
+    // class layout of the binary interface.
+    connect(m_edit, &QObject::destroyed, this, [this] { m_edit = nullptr; });
 }
 
 CProductInputSelectWidget::~CProductInputSelectWidget()
 {
-    // The edit is a Qt child and would only go in the base destructor, after
-    // m_model is gone; delete it now so it never outlives the model it reads.
+    // The edit would only go in the base destructor (or with the host's
+    // widget it was moved into), after m_model is gone; delete it now so it
+    // never outlives the model it reads. Null when it is gone already.
     delete m_edit;
-    m_edit = nullptr;
 }
 
 void CProductInputSelectWidget::setTradeType(nnservice::EKoTraderType type, bool showAll)
@@ -91,7 +102,7 @@ void CProductInputSelectWidget::resetProducts()
 
 void CProductInputSelectWidget::refreshData()
 {
-    const int index = m_edit->getIndex();
+    const int index = chosenIndex(m_edit);
     if (index == -1) {
         return;
     }
@@ -135,6 +146,9 @@ void CProductInputSelectWidget::setCurrentProduct(int productId)
 {
     // Positions count this widget's products, as the list was built from them.
     int position = m_showAll ? 1 : 0;
+    if (!m_edit) {
+        return;
+    }
     for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
         if (product->m_nProductId == productId) {
             m_edit->setIndexAndText(position, m_model->textAt(position));
@@ -146,17 +160,20 @@ void CProductInputSelectWidget::setCurrentProduct(int productId)
 
 void CProductInputSelectWidget::setCurrentIndex(int index)
 {
+    if (!m_edit) {
+        return;
+    }
     m_edit->setIndexAndText(index, m_model->textAt(index));
 }
 
 int CProductInputSelectWidget::currentIndex() const
 {
-    return m_edit->getIndex();
+    return chosenIndex(m_edit);
 }
 
 QVector<boost::shared_ptr<nnservice::CProduct>> CProductInputSelectWidget::getProducts() const
 {
-    const int index = m_edit->getIndex();
+    const int index = chosenIndex(m_edit);
     if (index < 0 || index >= m_model->count()) {
         return {};
     }
@@ -180,7 +197,7 @@ bool CProductInputSelectWidget::containsProduct(int productId) const
 QVector<boost::shared_ptr<CAccount>> CProductInputSelectWidget::getAccounts(int n) const
 {
     QVector<boost::shared_ptr<CAccount>> result;
-    const int index = m_edit->getIndex();
+    const int index = chosenIndex(m_edit);
     if (index < 0 || index >= m_model->count()) {
         return result;
     }
@@ -233,12 +250,16 @@ std::list<boost::shared_ptr<nnservice::CAccountInfo>> CProductInputSelectWidget:
 
 void CProductInputSelectWidget::setEditAndArrowSeparation(bool on)
 {
-    m_edit->setEditAndArrowSeparation(on);
+    if (m_edit) {
+        m_edit->setEditAndArrowSeparation(on);
+    }
 }
 
 void CProductInputSelectWidget::setItemToolTipShow(bool on)
 {
-    m_edit->setItemToolTipShow(on);
+    if (m_edit) {
+        m_edit->setItemToolTipShow(on);
+    }
 }
 
 VQ::CAutoKeyboardLineEdit* CProductInputSelectWidget::getAutoKeyboardLineEdit() const
