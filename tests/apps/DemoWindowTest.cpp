@@ -28,10 +28,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -46,11 +47,12 @@ QStringList questions()
     return tradehost::HostCallRecord::instance().questions();
 }
 
-QStringList tableColumn(const QTableWidget* table, int column)
+QStringList tableColumn(const QTableView* table, int column)
 {
+    const QAbstractItemModel* model = table->model();
     QStringList cells;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        cells << table->item(row, column)->text();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        cells << model->index(row, column).data().toString();
     }
     return cells;
 }
@@ -230,9 +232,9 @@ TEST_F(DemoWindowTest, ACopyOpensInTheNextTabWithTheLoggedInAccountsOfItsTradeTy
     EXPECT_EQ(copy->widgetNo(), 2);
     // Stock accounts that are logged in, in the user's order; the copy shows them.
     EXPECT_EQ(copy->receivedAccounts(), (QStringList{"S-1001", "S-1002", "S-1004"}));
-    auto* received = copy->findChild<QListWidget*>(QStringLiteral("receivedAccounts"));
+    auto* received = copy->findChild<QListView*>(QStringLiteral("receivedAccounts"));
     ASSERT_TRUE(received);
-    EXPECT_EQ(received->count(), 3);
+    EXPECT_EQ(received->model()->rowCount(), 3);
     EXPECT_TRUE(accounts->receivedAccounts().isEmpty());
     // The layout text carried the chosen group over.
     EXPECT_EQ(copy->groupSelector()->comboButton()->currentText(), QStringLiteral("Stock all"));
@@ -330,3 +332,92 @@ TEST_F(DemoWindowTest, StartLayoutFillsThreeAreasAndTheBadge)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int windowWidth = 1400;
+constexpr int windowHeight = 860;
+
+// A user with that many logged-in stock accounts, all in one group and one
+// product, as a large desk has.
+tradehost::Profile manyAccounts(int count)
+{
+    QStringList accounts;
+    QStringList keys;
+    for (int i = 0; i < count; ++i) {
+        const QString key = QStringLiteral("\"S-%1\"").arg(i, 5, 10, QLatin1Char('0'));
+        accounts << QStringLiteral(
+                        "{\"key\": %1, \"brokerType\": 2, \"loggedIn\": true, \"name\": \"Account %2\"}")
+                        .arg(key)
+                        .arg(i);
+        keys << key;
+    }
+    const QString json =
+        QStringLiteral("{\"tradeTypeRights\": [1], \"accounts\": [%1], "
+                       "\"accountGroups\": [{\"brokerType\": 2, \"name\": \"all\", \"accounts\": [%2]}], "
+                       "\"products\": [{\"id\": 101, \"name\": \"fund\", \"accounts\": [%2]}]}")
+            .arg(accounts.join(QLatin1Char(',')), keys.join(QLatin1Char(',')));
+    return testsupport::profileFromJson(json.toUtf8().constData());
+}
+
+// What a panel's widgets claim: each one's class, object name, size hint and
+// label text length, in child order.
+QStringList widgetClaims(const QWidget* panel)
+{
+    QStringList claims;
+    for (const QWidget* widget : panel->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        claims << QStringLiteral("%1 %2 %3x%4 %5")
+                      .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                      .arg(widget->sizeHint().width())
+                      .arg(widget->sizeHint().height())
+                      .arg(label ? label->text().size() : -1);
+    }
+    return claims;
+}
+
+} // namespace
+
+// The window, a copy's received accounts and the account tables take the
+// same room for a thousand accounts as for eight thousand: the counts have
+// as many digits, nothing else may differ.
+TEST(DemoWindowSizeTest, ManyAccountsLeaveEveryWidgetTheSameSize)
+{
+    struct Shown
+    {
+        QStringList copyClaims;
+        QStringList accountsClaims;
+        QSize windowMinimum;
+        int windowWidth = 0;
+        int received = 0;
+    };
+    const auto show = [](int accountCount) {
+        testsupport::useProfile(manyAccounts(accountCount));
+        Shown shown;
+        {
+            tpdemo::DemoMainWindow window(QStringLiteral("many"));
+            window.openStartLayout();
+            tpdemo::DemoPanel* copy = window.openPanels().last();
+            window.resize(windowWidth, windowHeight);
+            window.show();
+            QCoreApplication::processEvents();
+            shown.copyClaims = widgetClaims(copy);
+            shown.accountsClaims = widgetClaims(window.openPanels().first());
+            shown.windowMinimum = window.minimumSizeHint();
+            shown.windowWidth = window.width();
+            shown.received = copy->receivedAccounts().size();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return shown;
+    };
+
+    const Shown few = show(1000);
+    const Shown many = show(8000);
+
+    EXPECT_EQ(few.received, 1000);
+    EXPECT_EQ(many.received, 8000);
+    EXPECT_EQ(many.copyClaims, few.copyClaims);
+    EXPECT_EQ(many.accountsClaims, few.accountsClaims);
+    EXPECT_EQ(many.windowMinimum, few.windowMinimum);
+    EXPECT_EQ(many.windowWidth, windowWidth);
+}

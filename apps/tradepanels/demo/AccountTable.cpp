@@ -1,24 +1,17 @@
 #include "apps/tradepanels/demo/AccountTable.h"
 
+#include "apps/tradepanels/demo/AccountTableModel.h"
 #include "host/CEnv.h"
 #include "host/EBrokerLoginStatus.h"
 #include "host/EKOBrokerType.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace tpdemo {
 namespace accounttable {
 
 namespace {
-
-enum Column
-{
-    NameColumn,
-    KeyColumn,
-    BrokerTypeColumn,
-    LoggedInColumn
-};
 
 constexpr int rowHeight = 24;
 constexpr int nameColumnWidth = 130;
@@ -27,31 +20,24 @@ constexpr int brokerTypeColumnWidth = 100;
 
 } // namespace
 
-QTableWidget* create(const QStringList& columns, QWidget* parent)
+QTableView* createAccountView(AccountTableModel* model, QWidget* parent)
 {
-    auto* table = new QTableWidget(0, columns.size(), parent);
-    table->setHorizontalHeaderLabels(columns);
+    auto* table = new QTableView(parent);
+    table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setAlternatingRowColors(true);
     table->setShowGrid(false);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return table;
-}
-
-QTableWidget* createAccountTable(QWidget* parent)
-{
-    QTableWidget* table = create({QStringLiteral("名称 Name"), QStringLiteral("Key"),
-                                  QStringLiteral("Broker type"), QStringLiteral("Logged in")},
-                                 parent);
-    table->horizontalHeader()->resizeSection(NameColumn, nameColumnWidth);
-    table->horizontalHeader()->resizeSection(KeyColumn, keyColumnWidth);
-    table->horizontalHeader()->resizeSection(BrokerTypeColumn, brokerTypeColumnWidth);
+    table->horizontalHeader()->resizeSection(AccountTableModel::NameColumn, nameColumnWidth);
+    table->horizontalHeader()->resizeSection(AccountTableModel::KeyColumn, keyColumnWidth);
+    table->horizontalHeader()->resizeSection(AccountTableModel::BrokerTypeColumn, brokerTypeColumnWidth);
     return table;
 }
 
@@ -96,23 +82,6 @@ bool isLoggedIn(const nnservice::CAccountInfo& account)
 {
     return nnservice::isLoginStatusReady(
         CSingletonT<ZR::CEnv>::instance()->getVelmarAdaptor()->getBrokerLoginStatus(account.getKey()));
-}
-
-void appendAccountRow(QTableWidget* table, const nnservice::CAccountInfo& account)
-{
-    const int row = table->rowCount();
-    table->insertRow(row);
-    const bool loggedIn = isLoggedIn(account);
-    const QStringList cells = {
-        QString::fromStdString(account.m_strName), QString::fromStdString(account.getKey()),
-        brokerTypeText(account.m_nBrokerType), loggedIn ? QStringLiteral("● yes") : QStringLiteral("○ no")};
-    for (int column = 0; column < cells.size() && column < table->columnCount(); ++column) {
-        auto* item = new QTableWidgetItem(cells.at(column));
-        if (column == LoggedInColumn) {
-            item->setForeground(loggedIn ? QColor(0x3f, 0xc0, 0x6a) : QColor(0x8a, 0x90, 0x99));
-        }
-        table->setItem(row, column, item);
-    }
 }
 
 } // namespace accounttable

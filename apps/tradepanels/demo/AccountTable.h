@@ -4,25 +4,23 @@
 
 #include <QString>
 
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace tpdemo {
 
+class AccountTableModel;
+
 // Helpers the sample panels share to show accounts in a table.
 namespace accounttable {
 
-// A read-only table with the given column captions.
-QTableWidget* create(const QStringList& columns, QWidget* parent);
-// The table of accounts the sample panels show: name, key, broker type,
-// logged in (rows from appendAccountRow).
-QTableWidget* createAccountTable(QWidget* parent);
+// A read-only view of the model with fixed row heights, so that a long
+// table costs only its visible rows.
+QTableView* createAccountView(AccountTableModel* model, QWidget* parent);
 // The broker type as "2 股票" style text.
 QString brokerTypeText(int brokerType);
 // Whether the host reports the account as logged in.
 bool isLoggedIn(const nnservice::CAccountInfo& account);
-// Appends one row: name, key, broker type, logged in (plain text).
-void appendAccountRow(QTableWidget* table, const nnservice::CAccountInfo& account);
 
 } // namespace accounttable
 

@@ -1,6 +1,7 @@
 #include "apps/tradepanels/demo/AccountsPanel.h"
 
 #include "apps/tradepanels/demo/AccountTable.h"
+#include "apps/tradepanels/demo/AccountTableModel.h"
 #include "host/CComboPushButton.h"
 #include "host/CUserConfig.h"
 #include "host/TradeTypeRights.h"
@@ -8,7 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -40,7 +41,8 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
     row->addWidget(m_summary, 1);
     body()->addLayout(row);
 
-    m_table = accounttable::createAccountTable(this);
+    m_model = new AccountTableModel(this);
+    m_table = accounttable::createAccountView(m_model, this);
     body()->addWidget(m_table, 1);
 
     connect(m_groups, &ZR::CAccountGroupSelector::sig_selectGroup, this,
@@ -97,13 +99,9 @@ void AccountsPanel::showAccounts(const std::list<boost::shared_ptr<nnservice::CA
             }
         }
     }
-    m_table->setRowCount(0);
-    int loggedIn = 0;
-    for (const auto& account : shown) {
-        accounttable::appendAccountRow(m_table, *account);
-        loggedIn += accounttable::isLoggedIn(*account) ? 1 : 0;
-    }
-    m_summary->setText(QStringLiteral("%1 accounts, %2 logged in").arg(shown.size()).arg(loggedIn));
+    m_model->setAccounts(shown);
+    m_summary->setText(
+        QStringLiteral("%1 accounts, %2 logged in").arg(m_model->rowCount()).arg(m_model->loggedInCount()));
 }
 
 } // namespace tpdemo

@@ -8,13 +8,15 @@
 #include <list>
 
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace ZR {
 class CAccountGroupSelector;
 }
 
 namespace tpdemo {
+
+class AccountTableModel;
 
 // "act": an account group selector over a table of the chosen group's
 // accounts (name, key, broker type, logged in).
@@ -29,7 +31,7 @@ public:
     void setTradeType(nnservice::EKoTraderType type) override;
 
     ZR::CAccountGroupSelector* groupSelector() const { return m_groups; }
-    QTableWidget* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
     // Chooses the first entry with that caption; false when there is none.
     bool chooseGroup(const QString& caption);
 
@@ -42,7 +44,8 @@ private:
 
     ZR::CAccountGroupSelector* m_groups = nullptr;
     QLabel* m_summary = nullptr;
-    QTableWidget* m_table = nullptr;
+    AccountTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     QString m_groupName;
 };
 

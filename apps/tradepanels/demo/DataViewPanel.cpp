@@ -1,13 +1,14 @@
 #include "apps/tradepanels/demo/DataViewPanel.h"
 
 #include "apps/tradepanels/demo/AccountTable.h"
+#include "apps/tradepanels/demo/AccountTableModel.h"
 #include "host/CAutoKeyboardLineEdit.h"
 #include "tradepanels/selectors/CProductInputSelectWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tpdemo {
@@ -43,7 +44,8 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
     m_summary->setTextFormat(Qt::PlainText);
     body()->addWidget(m_summary);
 
-    m_table = accounttable::createAccountTable(this);
+    m_model = new AccountTableModel(this);
+    m_table = accounttable::createAccountView(m_model, this);
     body()->addWidget(m_table, 1);
 
     connect(m_products->getAutoKeyboardLineEdit(), &VQ::CAutoKeyboardLineEdit::indexChanged, this,
@@ -93,13 +95,10 @@ void DataViewPanel::applyFilter()
     const QVariant category = m_categories->currentData();
     m_filter.setFilter(category.isValid() ? static_cast<ZR::EDataViewFilter>(category.toInt()) : ZR::DVF_ALL);
 
-    m_table->setRowCount(0);
     const boost::shared_ptr<const ZR::CAccountInfoFilter> accounts = m_filter.getAccountFilter();
-    if (accounts) {
-        for (const auto& account : *accounts) {
-            accounttable::appendAccountRow(m_table, *account);
-        }
-    }
+    m_model->setAccounts(
+        accounts ? std::vector<boost::shared_ptr<nnservice::CAccountInfo>>(accounts->begin(), accounts->end())
+                 : std::vector<boost::shared_ptr<nnservice::CAccountInfo>>());
     const QString categoryText = m_categories->currentText();
     m_summary->setText(
         accounts

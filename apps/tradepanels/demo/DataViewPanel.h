@@ -5,13 +5,15 @@
 
 class QComboBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace ZR {
 class CProductInputSelectWidget;
 }
 
 namespace tpdemo {
+
+class AccountTableModel;
 
 // "odr" and "pst": a product box and a category chooser narrowing a table
 // of the chosen products' accounts through a data view filter.
@@ -27,7 +29,7 @@ public:
 
     ZR::CProductInputSelectWidget* productBox() const { return m_products; }
     QComboBox* categoryBox() const { return m_categories; }
-    QTableWidget* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
     const ZR::CDataViewFilter& filter() const { return m_filter; }
 
 protected:
@@ -43,7 +45,8 @@ private:
     ZR::CProductInputSelectWidget* m_products = nullptr;
     QComboBox* m_categories = nullptr;
     QLabel* m_summary = nullptr;
-    QTableWidget* m_table = nullptr;
+    AccountTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     ZR::CDataViewFilter m_filter;
 };
 

@@ -3,6 +3,7 @@
 #include "apps/tradepanels/ProgramSupport.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoStyle.h"
+#include "host/standin/HostCallRecord.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -19,6 +20,9 @@ constexpr int screenshotHeight = 860;
 
 int runDemo(const DemoOptions& options)
 {
+    // Only tests read the stand-in's record of host questions; in the
+    // program it would grow by a question per account look-up.
+    tradehost::HostCallRecord::instance().setEnabled(false);
     tpdemo::applyDemoStyle(*qApp);
     tpdemo::DemoMainWindow window(options.profileLabel, options.tradeType);
     window.openStartLayout();

@@ -4,7 +4,8 @@
 
 #include <QJsonDocument>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,8 +58,12 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
 
     m_receivedTitle = new QLabel(QStringLiteral("Accounts received:"), this);
     m_receivedTitle->setObjectName(QStringLiteral("sectionLabel"));
-    m_receivedList = new QListWidget(this);
+    m_receivedModel = new QStringListModel(this);
+    m_receivedList = new QListView(this);
     m_receivedList->setObjectName(QStringLiteral("receivedAccounts"));
+    m_receivedList->setModel(m_receivedModel);
+    m_receivedList->setUniformItemSizes(true);
+    m_receivedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_receivedList->setMaximumHeight(receivedListMaximumHeight);
     layout->addWidget(m_receivedTitle);
     layout->addWidget(m_receivedList);
@@ -99,7 +104,9 @@ void DemoPanel::requestAccount(const nnservice::CAccountInfo& account)
     }
     m_curAccounts.insert(key);
     m_received << QString::fromStdString(key);
-    m_receivedList->addItem(accountLine(account));
+    const int row = m_receivedModel->rowCount();
+    m_receivedModel->insertRow(row);
+    m_receivedModel->setData(m_receivedModel->index(row), accountLine(account));
     showReceived();
 }
 
@@ -107,7 +114,7 @@ void DemoPanel::ignoreCurAccouunts()
 {
     ZR::ITradeDockableWidget::ignoreCurAccouunts();
     m_received.clear();
-    m_receivedList->clear();
+    m_receivedModel->setStringList({});
     showReceived();
 }
 
@@ -134,8 +141,7 @@ void DemoPanel::showReceived()
     const bool any = !m_received.isEmpty();
     m_receivedTitle->setVisible(any);
     m_receivedList->setVisible(any);
-    m_receivedTitle->setText(
-        QStringLiteral("Accounts received: %1").arg(m_received.join(QStringLiteral(", "))));
+    m_receivedTitle->setText(QStringLiteral("Accounts received: %1").arg(m_received.size()));
 }
 
 } // namespace tpdemo

@@ -6,7 +6,8 @@
 #include <QString>
 
 class QLabel;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -15,7 +16,8 @@ namespace tpdemo {
 
 // What the sample panels share: a toolbar (settings page, copy), a body the
 // kind fills in, and the list of accounts the host sent through
-// requestAccount (shown only once there is one, which is the case for copies).
+// requestAccount (shown only once there is one, which is the case for copies:
+// a count and a short list that scrolls, however many accounts arrive).
 class DemoPanel : public ZR::ITradeDockableWidget
 {
     Q_OBJECT
@@ -54,7 +56,8 @@ private:
     QToolBar* m_toolBar = nullptr;
     QVBoxLayout* m_body = nullptr;
     QLabel* m_receivedTitle = nullptr;
-    QListWidget* m_receivedList = nullptr;
+    QStringListModel* m_receivedModel = nullptr;
+    QListView* m_receivedList = nullptr;
     QStringList m_received;
 };
 

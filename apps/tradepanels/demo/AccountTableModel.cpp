@@ -1,0 +1,92 @@
+#include "apps/tradepanels/demo/AccountTableModel.h"
+
+#include "apps/tradepanels/demo/AccountTable.h"
+
+#include <QColor>
+
+namespace tpdemo {
+
+namespace {
+
+const QColor loggedInColour(0x3f, 0xc0, 0x6a);
+const QColor loggedOutColour(0x8a, 0x90, 0x99);
+
+} // namespace
+
+AccountTableModel::AccountTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+AccountTableModel::~AccountTableModel() = default;
+
+void AccountTableModel::setAccounts(const std::vector<boost::shared_ptr<nnservice::CAccountInfo>>& accounts)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(accounts.size());
+    m_loggedIn = 0;
+    for (const auto& account : accounts) {
+        if (!account) {
+            continue;
+        }
+        const bool loggedIn = accounttable::isLoggedIn(*account);
+        m_rows.push_back({account, loggedIn});
+        m_loggedIn += loggedIn ? 1 : 0;
+    }
+    endResetModel();
+}
+
+int AccountTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int AccountTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant AccountTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const Row& row = m_rows[static_cast<size_t>(index.row())];
+    if (role == Qt::ForegroundRole && index.column() == LoggedInColumn) {
+        return row.loggedIn ? loggedInColour : loggedOutColour;
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case NameColumn:
+        return QString::fromStdString(row.account->m_strName);
+    case KeyColumn:
+        return QString::fromStdString(row.account->getKey());
+    case BrokerTypeColumn:
+        return accounttable::brokerTypeText(row.account->m_nBrokerType);
+    case LoggedInColumn:
+        return row.loggedIn ? QStringLiteral("● yes") : QStringLiteral("○ no");
+    default:
+        return {};
+    }
+}
+
+QVariant AccountTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+    case NameColumn:
+        return QStringLiteral("名称 Name");
+    case KeyColumn:
+        return QStringLiteral("Key");
+    case BrokerTypeColumn:
+        return QStringLiteral("Broker type");
+    case LoggedInColumn:
+        return QStringLiteral("Logged in");
+    default:
+        return {};
+    }
+}
+
+} // namespace tpdemo
