@@ -25,7 +25,7 @@ class TRADEHOST_EXPORT ProfileLoader
 {
 public:
     // Larger files are refused without being parsed.
-    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 maxFileSize = qint64(16) * 1024 * 1024;
 
     // On failure returns false, leaves out untouched and sets *error (if given).
     static bool fromJson(const QByteArray& json, Profile& out, QString* error = nullptr);

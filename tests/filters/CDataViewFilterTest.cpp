@@ -71,6 +71,8 @@ TEST_F(CDataViewFilterAccounts, ChangeInstallsANewFilterAndLeavesTheOldOneIntact
 
     for (const List& next : {List{a}, List{a, b, c}, List{c, b}}) {
         const auto old = filter.getAccountFilter();
+        // A copy on purpose: what the old filter held before the change.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const ZR::CAccountInfoFilter oldContents = *old;
         EXPECT_TRUE(filter.setAccountInfos(next));
         const auto now = filter.getAccountFilter();

@@ -134,6 +134,8 @@ TEST(ExportedSymbols, TradepanelsExportsItsWholeInterface)
         "ZR::ITradeDockableWidget::showRunningStatus(nnservice::EKoTraderType)",
         "ZR::ITradeDockableWidget::tradeVolumeSettingModify(int, int)",
         "ZR::ITradeDockableWidget::ignoreCurAccouunts()",
+        // One symbol, split for the line length.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "ZR::ITradeDockableWidget::ignoreAccount(std::__cxx11::basic_string<char, std::char_traits<char>, "
         "std::allocator<char> > const&)",
         "ZR::ITradeDockableWidget::getDefaultSize()",

@@ -9,7 +9,7 @@
 #include <boost/make_shared.hpp>
 
 using namespace paneltest;
-using ::testing::_;
+using ::testing::_; // NOLINT(bugprone-reserved-identifier): GoogleMock's wildcard
 using ::testing::AllOf;
 using ::testing::Field;
 using ::testing::Return;
