@@ -14,6 +14,10 @@
 
 int main(int argc, char** argv)
 {
+    // Before any application object: the demo follows the screen's pixel
+    // density, so that at 192 dpi it is laid out as at 96, twice as sharp.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setApplicationName(QStringLiteral("tradepanels"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRADEPANELS_PROGRAM_VERSION));
 
