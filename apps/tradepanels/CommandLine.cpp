@@ -121,6 +121,12 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Write the window as a PNG image to <file> and exit."),
                                         QStringLiteral("file"));
+    const QCommandLineOption introspect(
+        QStringLiteral("introspect"),
+        QStringLiteral(
+            "Write JSON reports of the window's widgets to <file> (at start, on Ctrl+Shift+F12, on "
+            "close)."),
+        QStringLiteral("file"));
     const QCommandLineOption tradeTypeOption(
         QStringLiteral("trade-type"), QStringLiteral("Start in trade type <n> (decimal or 0x hexadecimal)."),
         QStringLiteral("n"));
@@ -144,6 +150,7 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
         parser.addPositionalArgument(command, QStringLiteral("Open the reference host window."), command);
         parser.addOption(profile);
         parser.addOption(screenshot);
+        parser.addOption(introspect);
         parser.addOption(tradeTypeOption);
     } else {
         known = false;
@@ -190,6 +197,13 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
         invocation.screenshotPath = parser.value(screenshot);
         if (invocation.screenshotPath.isEmpty()) {
             printUsageError(parser, QStringLiteral("--screenshot needs a file name"));
+            return 2;
+        }
+    }
+    if (invocation.command == Invocation::Command::Demo && parser.isSet(introspect)) {
+        invocation.introspectPath = parser.value(introspect);
+        if (invocation.introspectPath.isEmpty()) {
+            printUsageError(parser, QStringLiteral("--introspect needs a file name"));
             return 2;
         }
     }

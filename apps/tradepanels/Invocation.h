@@ -18,6 +18,7 @@ struct Invocation
     QString profilePath;    // empty: the built-in sample profile
     bool json = false;      // catalogue
     QString screenshotPath; // demo
+    QString introspectPath; // demo: where the widget reports go
     int tradeType = 0x1;    // demo: the trade type it starts in
 };
 

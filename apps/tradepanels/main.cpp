@@ -49,6 +49,7 @@ int main(int argc, char** argv)
                                    ? QStringLiteral("built-in sample")
                                    : QDir::toNativeSeparators(invocation.profilePath);
         options.screenshotPath = invocation.screenshotPath;
+        options.introspectPath = invocation.introspectPath;
         options.tradeType = static_cast<nnservice::EKoTraderType>(invocation.tradeType);
         return tpcli::runDemo(options);
     }

@@ -3,6 +3,7 @@
 #include "apps/tradepanels/ProgramSupport.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoStyle.h"
+#include "apps/tradepanels/demo/Introspection.h"
 #include "host/standin/HostCallRecord.h"
 
 #include <QApplication>
@@ -27,6 +28,10 @@ int runDemo(const DemoOptions& options)
     tpdemo::DemoMainWindow window(options.profileLabel, options.tradeType);
     window.openStartLayout();
     window.resize(screenshotWidth, screenshotHeight);
+    tpdemo::Introspection* introspection = nullptr;
+    if (!options.introspectPath.isEmpty()) {
+        introspection = new tpdemo::Introspection(&window, options.introspectPath); // a child of the window
+    }
     if (options.screenshotPath.isEmpty()) {
         window.show();
         return QApplication::exec();
@@ -39,6 +44,9 @@ int runDemo(const DemoOptions& options)
         QApplication::processEvents();
     }
     const QPixmap pixmap = window.grab();
+    if (introspection && !introspection->write(QStringLiteral("screenshot"))) {
+        return 1;
+    }
     if (!pixmap.save(options.screenshotPath, "PNG")) {
         printError(QStringLiteral("cannot write screenshot %1").arg(options.screenshotPath));
         return 1;

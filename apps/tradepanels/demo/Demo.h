@@ -10,6 +10,7 @@ struct DemoOptions
 {
     QString profileLabel;   // how the installed profile is named in the window
     QString screenshotPath; // empty: run the window interactively
+    QString introspectPath; // non-empty: write widget reports there
     nnservice::EKoTraderType tradeType = nnservice::TRADER_TYPE_STOCK;
 };
 
