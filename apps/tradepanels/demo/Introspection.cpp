@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -71,6 +72,9 @@ QJsonObject describeLabel(const QLabel* label)
 {
     QJsonObject entry;
     entry.insert(QStringLiteral("text"), label->text());
+    if (const QWidget* buddy = label->buddy()) {
+        entry.insert(QStringLiteral("buddy"), buddy->objectName());
+    }
     QRect room =
         label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->indent() > 0) {
@@ -436,6 +440,36 @@ QJsonArray dockAreas(const QWidget* window)
     return result;
 }
 
+// The window's key bindings: actions (in menus or not) and shortcuts.
+QJsonArray keyBindings(const QWidget* window)
+{
+    QJsonArray result;
+    const auto keys = [](const QList<QKeySequence>& sequences) {
+        QJsonArray texts;
+        for (const QKeySequence& sequence : sequences) {
+            texts.append(sequence.toString(QKeySequence::PortableText));
+        }
+        return texts;
+    };
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->shortcuts().isEmpty()) {
+            result.append(QJsonObject{{QStringLiteral("kind"), QStringLiteral("action")},
+                                      {QStringLiteral("objectName"), action->objectName()},
+                                      {QStringLiteral("text"), action->text()},
+                                      {QStringLiteral("keys"), keys(action->shortcuts())},
+                                      {QStringLiteral("enabled"), action->isEnabled()},
+                                      {QStringLiteral("inMenu"), !action->associatedWidgets().isEmpty()}});
+        }
+    }
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        result.append(QJsonObject{{QStringLiteral("kind"), QStringLiteral("shortcut")},
+                                  {QStringLiteral("objectName"), shortcut->objectName()},
+                                  {QStringLiteral("keys"), keys({shortcut->key()})},
+                                  {QStringLiteral("enabled"), shortcut->isEnabled()}});
+    }
+    return result;
+}
+
 QJsonValue describeFocus()
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -509,6 +543,7 @@ QJsonObject Introspection::report(const QWidget* window)
         }
     }
     result.insert(QStringLiteral("dockAreas"), dockAreas(window));
+    result.insert(QStringLiteral("keyBindings"), keyBindings(window));
 
     QJsonArray windows;
     QJsonArray widgets;

@@ -1,0 +1,516 @@
+#!/usr/bin/env python3
+"""Drives `tradepanels demo` on a real X server with real input events.
+
+Starts Xvfb (on a display it picks itself), runs the demo there with the xcb
+platform and its --introspect reports, and types and clicks with xdotool as a
+person would: switch the trade type, open a panel from the search box, copy
+it, go through and close tabs with the shortcuts, quit; then starts the demo
+again on the same settings and expects the same tabs. It does this at 96 and
+at 192 dpi and checks at both that no caption is cut and that the controls
+keep their proportions. See docs/demo-introspection.md.
+
+Every wait is on a condition (a window mapped, a report with a newer
+sequence number, a process gone), bounded by a time-out. The X server and
+the demo are killed on every way out.
+
+Exit status: 0 passed, 1 failed, 77 skipped (no X server could be started).
+"""
+
+import argparse
+import json
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+SKIPPED = 77
+TIMEOUT = 20.0  # seconds for any one condition
+REQUEST_KEY = "ctrl+shift+F12"  # Introspection::requestShortcut()
+SCREENS = {96: (1600, 1000), 192: (3200, 2000)}  # both 1600x1000 logical
+# The panel kind opened and copied, and the trade type switched to: the
+# kind is copiable and open to that trade type (checked with `query`).
+KIND = "cmd"
+TRADE_TYPE = 2
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Processes:
+    """Everything started here, killed by process group on the way out."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, log, **kwargs):
+        process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True, **kwargs)
+        self.started.append(process)
+        return process
+
+    def kill(self, process):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()
+
+    def kill_all(self):
+        for process in reversed(self.started):
+            self.kill(process)
+        self.started.clear()
+
+
+class XServer:
+    def __init__(self, processes, dpi, folder):
+        self.processes = processes
+        width, height = SCREENS[dpi]
+        if not shutil.which("Xvfb"):
+            raise Skip("Xvfb is not installed")
+        log = open(os.path.join(folder, "xvfb.log"), "wb")
+        read_end, write_end = os.pipe()
+        # -displayfd: Xvfb takes the first free display and writes its
+        # number once it accepts clients.
+        self.process = processes.start(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-dpi", str(dpi),
+             "-nolisten", "tcp", "-noreset"],
+            log, pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([read_end], [], [], max(left, 0))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                processes.kill(self.process)
+                with open(log.name, errors="replace") as text:
+                    tail = text.read()[-400:].strip()
+                raise Skip(f"Xvfb did not start ({tail or 'no output'})")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+
+class Demo:
+    def __init__(self, processes, program, display, folder, name, args):
+        self.processes = processes
+        self.display = display
+        self.report_path = os.path.join(folder, name + ".json")
+        self.log_path = os.path.join(folder, name + ".log")
+        if os.path.exists(self.report_path):
+            os.remove(self.report_path)
+        env = dict(os.environ)
+        for variable in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                         "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"):
+            env.pop(variable, None)
+        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": folder,
+                    "XDG_CONFIG_HOME": os.path.join(folder, "config")})
+        self.env = env
+        self.process = processes.start([program, "demo", "--introspect", self.report_path] + args,
+                                       open(self.log_path, "wb"), env=env)
+        self.last = wait_for(lambda: self.read(lambda r: r["reason"] == "start"), "the demo's first report")
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),
+                                   "--name", "^tradepanels demo").split()[0]
+
+    def xdotool(self, *args):
+        try:
+            done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                                  timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"xdotool {' '.join(args)}: no answer in {TIMEOUT:.0f} s")
+        if done.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)}: {done.stderr.strip()}")
+        return done.stdout
+
+    def read(self, accept=lambda report: True):
+        if self.process.poll() is not None and not os.path.exists(self.report_path):
+            raise Failure(f"the demo exited with status {self.process.returncode} before writing a report")
+        try:
+            with open(self.report_path, encoding="utf-8") as f:
+                report = json.load(f)
+        except (OSError, ValueError):
+            return None  # not written yet; reports are renamed into place whole
+        return report if accept(report) else None
+
+    def request(self):
+        """A fresh report, written after every input event sent before."""
+        sequence = self.last["sequence"]
+        self.key(REQUEST_KEY)
+        self.last = wait_for(lambda: self.read(lambda r: r["sequence"] > sequence), "a requested report")
+        return self.last
+
+    def until(self, condition, what):
+        """Requests reports until one meets the condition."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            report = self.request()
+            if condition(report):
+                return report
+            if time.monotonic() > deadline:
+                raise Failure(f"the demo never showed {what}")
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", "40", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "40", text)
+
+    def click(self, rect, button=1):
+        # Reports are in device-independent pixels, X in device pixels.
+        ratio = self.last["devicePixelRatio"]
+        x = int((rect[0] + rect[2] / 2) * ratio)
+        y = int((rect[1] + rect[3] / 2) * ratio)
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def focus(self):
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.until(lambda r: r["window"]["active"], "its window active")
+
+    def quit(self, keys):
+        self.key(keys)
+        try:
+            status = self.process.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the demo did not exit within {TIMEOUT:.0f} s of {keys}")
+        if status != 0:
+            raise Failure(f"the demo exited with status {status} on {keys}")
+        self.last = self.read()
+        return self.last
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", self.window, path], env=self.env, check=True, timeout=TIMEOUT,
+                       capture_output=True)
+
+
+# Reading reports.
+
+def tabs(report):
+    return [[tab["text"] for tab in area["tabs"]] for area in report["dockAreas"]]
+
+
+def tab_count(report):
+    return sum(len(area) for area in tabs(report))
+
+
+def widget(report, *names):
+    """The first widget of the main window with one of the names."""
+    for name in names:
+        for entry in report["widgets"]:
+            if entry["objectName"] == name and entry["window"] == report["window"]["objectName"]:
+                return entry
+    return None
+
+
+def chooser(report):
+    # The chooser's name in the reference host; older builds named it
+    # tradeTypeBox.
+    entry = widget(report, "tradeTypeChooser", "tradeTypeBox")
+    if not entry:
+        raise Failure("no trade-type chooser in the report")
+    return entry
+
+
+def current_trade_type(report):
+    entry = chooser(report)
+    return entry["items"][entry["currentIndex"]]["data"]
+
+
+def binding(report, key):
+    for entry in report.get("keyBindings", []):
+        if key in entry["keys"] and entry["enabled"]:
+            return entry
+    return None
+
+
+def focus_name(report):
+    return (report.get("focus") or {}).get("objectName")
+
+
+def current_area(report, before):
+    """The dock area whose current tab changed since before, and how."""
+    changed = [(a, b) for a, b in zip(before["dockAreas"], report["dockAreas"]) if a["current"] != b["current"]]
+    return changed
+
+
+class Run:
+    def __init__(self, options):
+        self.options = options
+        self.passed = []
+        self.unchecked = []
+
+    def check(self, condition, what):
+        if not condition:
+            raise Failure(what)
+        self.passed.append(what)
+        print(f"   ok   {what}", flush=True)
+
+    def note(self, what):
+        if what not in self.unchecked:
+            self.unchecked.append(what)
+
+    def caption(self, kind, trade_type):
+        done = subprocess.run([self.options.program, "query"], input=f"{kind}\t{trade_type}\n",
+                              capture_output=True, text=True, timeout=TIMEOUT)
+        fields = done.stdout.rstrip("\n").split("\t")
+        if done.returncode != 0 or len(fields) != 4 or fields[1:] != ["1", "1", "1"]:
+            raise Failure(f"{kind} is not an openable, copiable kind under {trade_type:#x}: {done.stdout!r}")
+        return fields[0]
+
+    def check_fit(self, report, label):
+        cut = [f"{e['class']} {e['objectName'] or ''} {e.get('text', '')!r}".strip() for e in report["cut"]]
+        for entry in report["cut"]:
+            for part in entry.get("tabs", []) + entry.get("sections", []):
+                if part["elided"]:
+                    cut.append(f"  {part['text']!r} needs {part['textWidth']} px, has {part['available']}")
+        self.check(not cut, f"{label}: nothing cut" + ("" if not cut else ": " + "; ".join(cut)))
+
+    def check_screen(self, report, dpi, label):
+        ratio = report["devicePixelRatio"]
+        self.check(abs(ratio - dpi / 96) < 0.01, f"{label}: device pixel ratio {ratio} at {dpi} dpi")
+        self.check(report["logicalDpi"] == 96, f"{label}: fonts laid out at 96 logical dpi")
+        self.check(report["window"]["insideScreen"], f"{label}: window inside the screen")
+
+    def scenario(self, dpi):
+        folder = os.path.join(self.options.out, f"{dpi}dpi")
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        processes = Processes()
+        try:
+            server = XServer(processes, dpi, folder)
+            print(f"-- {dpi} dpi on display {server.display}", flush=True)
+            return self.drive(processes, server.display, dpi, folder)
+        except Failure:
+            self.keep_evidence(processes, folder)
+            raise
+        finally:
+            processes.kill_all()
+
+    def keep_evidence(self, processes, folder):
+        print(f"   reports, logs and a screenshot of the failure are in {folder}", file=sys.stderr)
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".log"):
+                with open(os.path.join(folder, name), errors="replace") as log:
+                    tail = log.read()[-1500:]
+                if tail.strip():
+                    print(f"   --- {name}\n{tail}", file=sys.stderr)
+
+    def drive(self, processes, display, dpi, folder):
+        program = self.options.program
+        settings = os.path.join(folder, "demo.ini")
+        help_text = subprocess.run([program, "demo", "--help"], capture_output=True, text=True).stdout
+        restores = "--settings" in help_text
+        settings_args = ["--settings", settings] if restores else []
+        label = f"{dpi} dpi"
+        caption = self.caption(KIND, TRADE_TYPE)
+
+        demo = Demo(processes, program, display, folder, "first", settings_args)
+        self.check_fit(demo.last, f"{label}, start")
+        self.check_screen(demo.last, dpi, f"{label}, start")
+        demo.focus()
+        if dpi == 192:
+            # The built-in layout, as docs/screenshot.png shows it at 96 dpi.
+            self.shot = os.path.join(folder, "screenshot-192dpi.png")
+            demo.screenshot(self.shot)
+
+        # The trade type, from the keyboard where the chooser's label has a
+        # mnemonic, else through its drop-down.
+        report = demo.last
+        entry = chooser(report)
+        steps = [item["data"] for item in entry["items"]].index(TRADE_TYPE) - entry["currentIndex"]
+        arrows = ["Down" if steps > 0 else "Up"] * abs(steps)
+        mnemonic = next((w for w in report["widgets"] if w.get("buddy") == entry["objectName"] and
+                         "&" in w["text"]), None)
+        if mnemonic:
+            letter = mnemonic["text"][mnemonic["text"].index("&") + 1].lower()
+            demo.key(f"alt+{letter}")
+            demo.until(lambda r: focus_name(r) == entry["objectName"], "focus on the trade-type chooser")
+            demo.key(*arrows)
+        else:
+            self.note("Alt+T on the trade-type chooser (its label has no mnemonic here): opened it with a click")
+            demo.click(entry["global"])
+            demo.key(*arrows, "Return")
+        report = demo.until(lambda r: current_trade_type(r) == TRADE_TYPE, f"trade type {TRADE_TYPE:#x}")
+        self.check(f"({TRADE_TYPE:#x})" in report["window"]["title"], f"{label}: switched to trade type {TRADE_TYPE:#x}")
+
+        # A panel from the search box: focus it, type, into the list, Enter.
+        before = tab_count(report)
+        if binding(report, "Ctrl+F"):
+            demo.key("ctrl+f")
+        else:
+            self.note("Ctrl+F (no such shortcut here): focused the search box with a click")
+            demo.click(widget(report, "panelSearch")["global"])
+        demo.until(lambda r: focus_name(r) == "panelSearch", "focus in the panel search box")
+        demo.key("ctrl+a")
+        demo.type(KIND)
+        demo.key("Down", "Return")
+        report = demo.until(lambda r: tab_count(r) == before + 1, f"a tab for {KIND}")
+        self.check(any(caption in area for area in tabs(report)), f"{label}: {caption} opened from the search box")
+
+        # A copy of it, from its tab.
+        area, index = next((a, i) for a, area in enumerate(tabs(report)) for i, text in enumerate(area)
+                           if text == caption)
+        if binding(report, "Ctrl+D"):
+            demo.key("ctrl+d")
+        else:
+            self.note("Ctrl+D (no such shortcut here): copied through the tab's context menu")
+            demo.click(report["dockAreas"][area]["tabs"][index]["global"], button=3)
+            demo.key("Down", "Return")  # "Copy panel", the menu's first entry
+        report = demo.until(lambda r: tab_count(r) == before + 2, "the copy's tab")
+        copies = [text for text in tabs(report)[area] if text.startswith(caption)]
+        self.check(len(copies) == 2, f"{label}: copy opened beside its source ({', '.join(copies)})")
+
+        # Next and previous tab in the area of the copy.
+        for keys, step in (("ctrl+Tab", 1), ("ctrl+shift+Tab", -1), ("ctrl+Next", 1), ("ctrl+Prior", -1)):
+            name = {"ctrl+Tab": "Ctrl+Tab", "ctrl+shift+Tab": "Ctrl+Shift+Tab", "ctrl+Next": "Ctrl+PgDown",
+                    "ctrl+Prior": "Ctrl+PgUp"}[keys]
+            if not binding(report, name):
+                self.note(f"{name} (no such shortcut here)")
+                continue
+            start = report
+            demo.key(keys)
+            report = demo.until(lambda r: current_area(r, start), f"{name} to change the current tab")
+            (old, new), = current_area(report, start)
+            count = len(old["tabs"])
+            self.check(new["current"] == (old["current"] + step) % count,
+                       f"{label}: {name} moved to the {'next' if step > 0 else 'previous'} tab")
+
+        # Close tabs with the shortcuts until four are left.
+        shortcuts = [k for k in ("Ctrl+W", "Ctrl+F4") if binding(report, k)]
+        if not shortcuts:
+            self.note("Ctrl+W and Ctrl+F4 (no such shortcuts here): closed tabs with their close buttons")
+        closed = 0
+        while tab_count(report) > 4:
+            count = tab_count(report)
+            if shortcuts:
+                name = shortcuts[closed % len(shortcuts)]
+                demo.key(name.lower().replace("f4", "F4"))
+            else:
+                name = "close button"
+                areas = [a for a in report["dockAreas"] if a["tabs"]]
+                demo.click(areas[-1]["tabs"][areas[-1]["current"]]["closeButton"]["global"])
+            report = demo.until(lambda r: tab_count(r) == count - 1, f"{name} to close a tab")
+            closed += 1
+        self.check(tab_count(report) == 4, f"{label}: {closed} tabs closed, four left")
+        self.check_fit(report, f"{label}, after the changes")
+        layout = tabs(report)
+
+        quit_key = "ctrl+q" if binding(report, "Ctrl+Q") else None
+        self.check(quit_key, f"{label}: Ctrl+Q in the menus")
+        final = demo.quit(quit_key)
+        self.check(final and tabs(final) == layout, f"{label}: quit with Ctrl+Q, the last report has the same tabs")
+
+        if not restores:
+            self.note("restart with the same tabs (this build has no --settings)")
+            return
+        self.check(os.path.exists(settings), f"{label}: settings written on quit")
+
+        demo = Demo(processes, program, display, folder, "restart", settings_args)
+        report = demo.last
+        self.check(tabs(report) == layout, f"{label}: restart shows the same tabs in the same places")
+        self.check(current_trade_type(report) == TRADE_TYPE, f"{label}: restart in trade type {TRADE_TYPE:#x}")
+        self.check_fit(report, f"{label}, restart")
+        demo.focus()
+        demo.quit("ctrl+q")
+
+        if "--no-restore" not in help_text:
+            self.note("--no-restore (not in this build)")
+            return
+        demo = Demo(processes, program, display, folder, "clean", settings_args + ["--no-restore"])
+        self.check(tabs(demo.last) != layout and current_trade_type(demo.last) == 1,
+                   f"{label}: --no-restore starts from the built-in layout")
+        demo.focus()
+        demo.quit("ctrl+q")
+        return
+
+    def proportions(self):
+        """Controls measured in device pixels at 192 dpi are twice their size at 96."""
+        reports = {}
+        for dpi in (96, 192):
+            with open(os.path.join(self.options.out, f"{dpi}dpi", "first.json"), encoding="utf-8") as f:
+                reports[dpi] = json.load(f)
+
+        def measures(report):
+            ratio = report["devicePixelRatio"]
+            found = {}
+            for name in ("panelSearch", "panelList", "openPanelButton", "messagesButton", "tradeTypeChooser",
+                         "tradeTypeBox"):
+                entry = widget(report, name)
+                if entry:
+                    found[name] = entry["size"]
+            first_tab = report["dockAreas"][0]["tabs"][0]
+            found["first tab"] = first_tab["rect"][2:]
+            found["tab close button"] = first_tab["closeButton"]["size"]
+            return {name: [side * ratio for side in size] for name, size in found.items()}
+
+        low, high = measures(reports[96]), measures(reports[192])
+        for name in sorted(set(low) & set(high)):
+            scale = [h / l for h, l in zip(high[name], low[name]) if l]
+            self.check(all(1.8 <= s <= 2.2 for s in scale),
+                       f"{name}: {low[name]} px at 96 dpi, {high[name]} px at 192 dpi")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the tradepanels program")
+    parser.add_argument("--out", required=True, help="folder for reports, logs and settings")
+    parser.add_argument("--dpi", type=int, action="append", choices=sorted(SCREENS),
+                        help="run at this dpi only (repeatable)")
+    options = parser.parse_args()
+    for tool in ("xdotool", "import"):
+        if not shutil.which(tool):
+            print(f"x display: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
+            return 1
+
+    run = Run(options)
+    # SIGTERM and SIGHUP end the run as a failure would, through the
+    # clean-up of the scenario.
+    def stop(number, frame):
+        raise Failure(f"stopped by signal {number}")
+
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, stop)
+    run.shot = None
+    dpis = options.dpi or sorted(SCREENS)
+    try:
+        for dpi in dpis:
+            run.scenario(dpi)
+        if len(dpis) == 2:
+            run.proportions()
+    except Skip as skip:
+        print(f"x display: skipped: {skip}")
+        return SKIPPED
+    except Failure as failure:
+        print(f"x display: FAILED: {failure}", file=sys.stderr)
+        return 1
+    for what in run.unchecked:
+        print(f"   not checked: {what}")
+    if run.shot:
+        print(f"   screenshot at 192 dpi: {run.shot}")
+    print(f"x display: {len(run.passed)} checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
