@@ -216,7 +216,7 @@ TEST(IntrospectionTest, ListsDockAreasInNumberOrderWithTheirTabsAndTheKeyBinding
         area->setCurrentIndex(1);
     }
     auto* close = new QAction(QStringLiteral("&Close tab"), &window);
-    close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    close->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
     window.addAction(close);
     auto* hidden = new QLabel(QStringLiteral("hidden"), &window);
     hidden->setObjectName(QStringLiteral("hiddenLabel"));

@@ -485,7 +485,7 @@ QJsonValue describeFocus()
 
 QKeySequence Introspection::requestShortcut()
 {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
+    return QKeySequence(QStringLiteral("Ctrl+Shift+F12"), QKeySequence::PortableText);
 }
 
 Introspection::Introspection(QWidget* window, const QString& path)
