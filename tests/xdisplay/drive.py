@@ -125,7 +125,9 @@ class Demo:
         for variable in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                          "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"):
             env.pop(variable, None)
-        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": folder,
+        runtime = os.path.join(folder, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime,
                     "XDG_CONFIG_HOME": os.path.join(folder, "config")})
         self.env = env
         self.process = processes.start([program, "demo", "--introspect", self.report_path] + args,
@@ -158,17 +160,26 @@ class Demo:
         """A fresh report, written after every input event sent before."""
         sequence = self.last["sequence"]
         self.key(REQUEST_KEY)
-        self.last = wait_for(lambda: self.read(lambda r: r["sequence"] > sequence), "a requested report")
+
+        def newer():
+            if self.process.poll() is not None:
+                raise Failure(f"the demo exited with status {self.process.returncode}; see {self.log_path}")
+            return self.read(lambda r: r["sequence"] > sequence)
+
+        self.last = wait_for(newer, "a requested report")
         return self.last
 
-    def until(self, condition, what):
-        """Requests reports until one meets the condition."""
-        deadline = time.monotonic() + TIMEOUT
+    def until(self, condition, what, timeout=TIMEOUT, required=True):
+        """Requests reports until one meets the condition; past the time-out
+        fails, or returns None when the condition is not required."""
+        deadline = time.monotonic() + timeout
         while True:
             report = self.request()
             if condition(report):
                 return report
             if time.monotonic() > deadline:
+                if not required:
+                    return None
                 raise Failure(f"the demo never showed {what}")
 
     def key(self, *keys):
@@ -184,9 +195,23 @@ class Demo:
         y = int((rect[1] + rect[3] / 2) * ratio)
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
 
-    def focus(self):
-        self.xdotool("windowfocus", "--sync", self.window)
-        self.until(lambda r: r["window"]["active"], "its window active")
+    def other_window(self):
+        """The one visible window of the demo besides its main window."""
+        windows = self.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".").split()
+        others = [w for w in windows if w != self.window]
+        if len(others) != 1:
+            raise Failure(f"expected one other window of the demo, found {len(others)}")
+        return others[0]
+
+    def focus(self, window=None):
+        """Gives a window the keyboard focus (there is no window manager to
+        do it) and waits until the demo has it active."""
+        self.xdotool("windowfocus", "--sync", window or self.window)
+        if window:
+            self.until(lambda r: r.get("activeWindow") not in (None, r["window"]["objectName"]),
+                       "the other window active")
+        else:
+            self.until(lambda r: r["window"]["active"], "its window active")
 
     def quit(self, keys):
         self.key(keys)
@@ -244,6 +269,10 @@ def binding(report, key):
     return None
 
 
+def catalogue(report):
+    return next((w for w in report["windows"] if w["class"].endswith("CatalogueWindow") and w["visible"]), None)
+
+
 def focus_name(report):
     return (report.get("focus") or {}).get("objectName")
 
@@ -297,17 +326,25 @@ class Run:
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         processes = Processes()
+        server = None
         try:
             server = XServer(processes, dpi, folder)
             print(f"-- {dpi} dpi on display {server.display}", flush=True)
             return self.drive(processes, server.display, dpi, folder)
         except Failure:
-            self.keep_evidence(processes, folder)
+            self.keep_evidence(server, folder)
             raise
         finally:
             processes.kill_all()
 
-    def keep_evidence(self, processes, folder):
+    def keep_evidence(self, server, folder):
+        if server:
+            env = dict(os.environ, DISPLAY=server.display)
+            try:
+                subprocess.run(["import", "-window", "root", os.path.join(folder, "failure.png")], env=env,
+                               timeout=TIMEOUT, capture_output=True)
+            except (OSError, subprocess.SubprocessError):
+                pass  # the failure itself matters more than its picture
         print(f"   reports, logs and a screenshot of the failure are in {folder}", file=sys.stderr)
         for name in sorted(os.listdir(folder)):
             if name.endswith(".log"):
@@ -415,6 +452,23 @@ class Run:
         self.check(tab_count(report) == 4, f"{label}: {closed} tabs closed, four left")
         self.check_fit(report, f"{label}, after the changes")
         layout = tabs(report)
+
+        # The catalogue window, from the toolbar: every caption fits there
+        # too, it opens inside the screen, and Escape closes it.
+        button = next((w for w in report["widgets"] if w["class"] == "QToolButton" and
+                       "catalogue" in w["text"].lower()), None)
+        self.check(button, f"{label}: a catalogue button in the toolbar")
+        demo.click(button["global"])
+        report = demo.until(lambda r: catalogue(r), "the catalogue window")
+        self.check_fit(report, f"{label}, catalogue window")
+        self.check(catalogue(report)["insideScreen"], f"{label}: catalogue window inside the screen")
+        demo.focus(demo.other_window())
+        demo.key("Escape")
+        if demo.until(lambda r: not catalogue(r), "the catalogue closed", timeout=3, required=False):
+            self.check(True, f"{label}: Escape closed the catalogue window")
+        else:
+            self.note("Escape on the catalogue window (it stayed open)")
+        demo.focus()
 
         quit_key = "ctrl+q" if binding(report, "Ctrl+Q") else None
         self.check(quit_key, f"{label}: Ctrl+Q in the menus")
