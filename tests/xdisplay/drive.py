@@ -330,12 +330,28 @@ class Run:
         try:
             server = XServer(processes, dpi, folder)
             print(f"-- {dpi} dpi on display {server.display}", flush=True)
+            if self.options.window_manager:
+                self.start_window_manager(processes, server.display, folder)
             return self.drive(processes, server.display, dpi, folder)
         except Failure:
             self.keep_evidence(server, folder)
             raise
         finally:
             processes.kill_all()
+
+    def start_window_manager(self, processes, display, folder):
+        """Optional: the CI machine has none; by hand, try the demo under one."""
+        env = dict(os.environ, DISPLAY=display)
+        processes.start(self.options.window_manager.split(), open(os.path.join(folder, "wm.log"), "wb"), env=env)
+
+        def managed():
+            # A window manager names itself on the root window.
+            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                                  text=True, timeout=TIMEOUT)
+            return "window id" in done.stdout
+
+        wait_for(managed, f"{self.options.window_manager} to manage the screen")
+        print(f"   under {self.options.window_manager}", flush=True)
 
     def keep_evidence(self, server, folder):
         if server:
@@ -531,6 +547,8 @@ def main():
     parser.add_argument("--out", required=True, help="folder for reports, logs and settings")
     parser.add_argument("--dpi", type=int, action="append", choices=sorted(SCREENS),
                         help="run at this dpi only (repeatable)")
+    parser.add_argument("--window-manager", metavar="COMMAND",
+                        help="start this window manager on each X server first (e.g. openbox)")
     options = parser.parse_args()
     for tool in ("xdotool", "import"):
         if not shutil.which(tool):
