@@ -18,11 +18,11 @@ namespace {
 // The theme's colours. Contrast of the text colours over the backgrounds
 // they are drawn on (WCAG 2; the tests check each pair is at least 4.5):
 //   text      #dfe4ea  on base 12.6, window 12.9, field 11.1, header 11.3
-//   secondary #8d96a3  on window 5.5, base 5.4, field 4.8, idle tab 5.8
-//   header    #aeb6c2  on header 7.1, idle tab 8.5 (status bar)
+//   secondary #8d96a3  on window 5.5, base 5.4, field 4.7, idle tab 5.8
+//   header    #aeb6c2  on header 7.0, idle tab 8.5 (status bar)
 //   disabled  #8f97a3  on base 5.5, alternate 5.1, window 5.6, field 4.8
 //   placeholder #939ba7 on field 5.1
-//   tooltip   #e6e9ee  on tooltip 10.1
+//   bright    #e6e9ee  on tooltip 10.1, field 11.7
 //   accent    #f0c24b  on base 9.6 (selected tab, panel caption)
 //   white     on selection #2d4f7c 8.3
 // The focus colour #5aa0f0 is a frame, not text: 5.2 to 6.4 against the
@@ -138,10 +138,9 @@ QString styleSheet()
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         result += sheet.midRef(last, match.capturedStart() - last);
+        // A misspelt name stays in the sheet, where the tests find it.
         const QColor value = themeColours().value(match.captured(1));
-        // A misspelt name would silently drop the rule: keep it visible.
-        Q_ASSERT(value.isValid());
-        result += value.name();
+        result += value.isValid() ? value.name() : match.captured(0);
         last = match.capturedEnd();
     }
     result += sheet.midRef(last);
