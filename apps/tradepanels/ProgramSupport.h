@@ -20,4 +20,12 @@ void configureLogging();
 // empty. On failure prints the loader's message and returns false.
 bool installProfile(const QString& path);
 
+// For demo, before its QApplication: when the window system Qt will use is
+// known to be out of reach (X11 without DISPLAY), prints how to run without a
+// display and returns false. Until endDisplayGuard(), a window system that
+// Qt still fails to open (a DISPLAY with no server behind it) ends the
+// program the same way, with status 2, instead of Qt's abort.
+bool beginDisplayGuard();
+void endDisplayGuard();
+
 } // namespace tpcli

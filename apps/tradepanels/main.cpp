@@ -43,7 +43,11 @@ int main(int argc, char** argv)
         if (!invocation.screenshotPath.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        if (!tpcli::beginDisplayGuard()) {
+            return 2;
+        }
         QApplication app(argc, argv);
+        tpcli::endDisplayGuard();
         tpcli::DemoOptions options;
         options.profileLabel = invocation.profilePath.isEmpty()
                                    ? QStringLiteral("built-in sample")

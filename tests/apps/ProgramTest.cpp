@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -23,9 +24,11 @@ struct ProgramRun
     QByteArray err;
 };
 
-ProgramRun runProgram(const QStringList& arguments, const QByteArray& input = QByteArray())
+ProgramRun runProgram(const QStringList& arguments, const QByteArray& input = QByteArray(),
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TRADEPANELS_PROGRAM_PATH), arguments);
     EXPECT_TRUE(process.waitForStarted(30000));
     process.write(input);
@@ -271,6 +274,28 @@ TEST_F(ProgramTest, DemoScreenshotWritesAPngOfTheWindow)
     const ProgramRun failed = runProgram({"demo", "--screenshot", m_dir.filePath("no/such/dir/demo.png")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains("tradepanels: cannot write screenshot")) << failed.err.toStdString();
+}
+
+TEST_F(ProgramTest, DemoWithoutADisplaySaysHowToRunWithoutOneAndExitsTwo)
+{
+    // Qt's default window system with no DISPLAY, and with one that has no
+    // server behind it.
+    for (const QString& display : {QString(), QStringLiteral(":987654")}) {
+        SCOPED_TRACE(display.toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty()) {
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        }
+        const ProgramRun run = runProgram({"demo"}, {}, environment);
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains("tradepanels: demo: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("--screenshot FILE.png")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("QT_QPA_PLATFORM=offscreen")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("Reinstalling")) << run.err.toStdString();
+    }
 }
 
 } // namespace
