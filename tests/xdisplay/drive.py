@@ -273,6 +273,17 @@ def catalogue(report):
     return next((w for w in report["windows"] if w["class"].endswith("CatalogueWindow") and w["visible"]), None)
 
 
+def tab_position(report):
+    """The current tab of the dock area with the focus, counted through
+    every tab in reading order; None when no area has the focus."""
+    position = 0
+    for area in report["dockAreas"]:
+        if area.get("hasFocus"):
+            return position + area["current"] if area["tabs"] else None
+        position += len(area["tabs"])
+    return None
+
+
 def focus_name(report):
     return (report.get("focus") or {}).get("objectName")
 
@@ -288,12 +299,20 @@ class Run:
         self.options = options
         self.passed = []
         self.unchecked = []
+        self.start_reports = {}  # dpi: the first report of the first run
 
     def check(self, condition, what):
         if not condition:
             raise Failure(what)
         self.passed.append(what)
         print(f"   ok   {what}", flush=True)
+
+    def bound(self, report, key):
+        """Whether the window binds the key; notes it as unchecked if not."""
+        if binding(report, key):
+            return True
+        self.note(f"{key} (no such shortcut here)")
+        return False
 
     def note(self, what):
         if what not in self.unchecked:
@@ -379,6 +398,7 @@ class Run:
         caption = self.caption(KIND, TRADE_TYPE)
 
         demo = Demo(processes, program, display, folder, "first", settings_args)
+        self.start_reports[dpi] = demo.last
         self.check_fit(demo.last, f"{label}, start")
         self.check_screen(demo.last, dpi, f"{label}, start")
         demo.focus()
@@ -434,20 +454,19 @@ class Run:
         copies = [text for text in tabs(report)[area] if text.startswith(caption)]
         self.check(len(copies) == 2, f"{label}: copy opened beside its source ({', '.join(copies)})")
 
-        # Next and previous tab in the area of the copy.
-        for keys, step in (("ctrl+Tab", 1), ("ctrl+shift+Tab", -1), ("ctrl+Next", 1), ("ctrl+Prior", -1)):
-            name = {"ctrl+Tab": "Ctrl+Tab", "ctrl+shift+Tab": "Ctrl+Shift+Tab", "ctrl+Next": "Ctrl+PgDown",
-                    "ctrl+Prior": "Ctrl+PgUp"}[keys]
-            if not binding(report, name):
-                self.note(f"{name} (no such shortcut here)")
-                continue
-            start = report
+        # Next and previous tab: through every tab in reading order, area by
+        # area, from the current tab of the area that has the focus.
+        steps = [(keys, name, step) for keys, name, step in (
+            ("ctrl+Tab", "Ctrl+Tab", 1), ("ctrl+shift+Tab", "Ctrl+Shift+Tab", -1),
+            ("ctrl+Next", "Ctrl+PgDown", 1), ("ctrl+Prior", "Ctrl+PgUp", -1)) if self.bound(report, name)]
+        if steps and tab_position(report) is None:
+            demo.key(steps[0][0])
+            report = demo.until(lambda r: tab_position(r) is not None, "the focus on a tab")
+        for keys, name, step in steps:
+            want = (tab_position(report) + step) % tab_count(report)
             demo.key(keys)
-            report = demo.until(lambda r: current_area(r, start), f"{name} to change the current tab")
-            (old, new), = current_area(report, start)
-            count = len(old["tabs"])
-            self.check(new["current"] == (old["current"] + step) % count,
-                       f"{label}: {name} moved to the {'next' if step > 0 else 'previous'} tab")
+            report = demo.until(lambda r: tab_position(r) == want, f"{name} to move to tab {want}")
+            self.check(True, f"{label}: {name} moved to the {'next' if step > 0 else 'previous'} tab")
 
         # Close tabs with the shortcuts until four are left.
         shortcuts = [k for k in ("Ctrl+W", "Ctrl+F4") if binding(report, k)]
@@ -457,6 +476,10 @@ class Run:
         while tab_count(report) > 4:
             count = tab_count(report)
             if shortcuts:
+                if tab_position(report) is None and steps:
+                    # The focus is in an area left empty: on to a tab.
+                    demo.key("ctrl+Tab")
+                    report = demo.until(lambda r: tab_position(r) is not None, "the focus on a tab")
                 name = shortcuts[closed % len(shortcuts)]
                 demo.key(name.lower().replace("f4", "F4"))
             else:
@@ -480,11 +503,13 @@ class Run:
         self.check(catalogue(report)["insideScreen"], f"{label}: catalogue window inside the screen")
         demo.focus(demo.other_window())
         demo.key("Escape")
+        # Without a window manager nothing takes the focus back from a
+        # window that closed.
+        demo.focus()
         if demo.until(lambda r: not catalogue(r), "the catalogue closed", timeout=3, required=False):
             self.check(True, f"{label}: Escape closed the catalogue window")
         else:
             self.note("Escape on the catalogue window (it stayed open)")
-        demo.focus()
 
         quit_key = "ctrl+q" if binding(report, "Ctrl+Q") else None
         self.check(quit_key, f"{label}: Ctrl+Q in the menus")
@@ -516,10 +541,7 @@ class Run:
 
     def proportions(self):
         """Controls measured in device pixels at 192 dpi are twice their size at 96."""
-        reports = {}
-        for dpi in (96, 192):
-            with open(os.path.join(self.options.out, f"{dpi}dpi", "first.json"), encoding="utf-8") as f:
-                reports[dpi] = json.load(f)
+        reports = self.start_reports
 
         def measures(report):
             ratio = report["devicePixelRatio"]

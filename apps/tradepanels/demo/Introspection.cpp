@@ -426,6 +426,7 @@ QJsonArray dockAreas(const QWidget* window)
         return a->objectName().mid(8).toInt() < b->objectName().mid(8).toInt();
     });
     QJsonArray result;
+    const QWidget* focus = QApplication::focusWidget();
     for (const QTabWidget* area : areas) {
         QJsonArray tabs;
         for (int i = 0; i < area->count(); ++i) {
@@ -434,6 +435,8 @@ QJsonArray dockAreas(const QWidget* window)
         result.append(QJsonObject{
             {QStringLiteral("objectName"), area->objectName()},
             {QStringLiteral("current"), area->currentIndex()},
+            // Keyboard commands on "the current tab" act where the focus is.
+            {QStringLiteral("hasFocus"), focus && (focus == area || area->isAncestorOf(focus))},
             {QStringLiteral("global"), rectArray(QRect(area->mapToGlobal(QPoint()), area->size()))},
             {QStringLiteral("tabs"), tabs}});
     }
