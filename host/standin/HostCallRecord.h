@@ -47,13 +47,14 @@ public:
     QStringList questions() const;
     void clear();
 
-    // Recording is on by default; off, record() does nothing.
+    // Recording is off until switched on (resetStandIn() does): a program
+    // that never reads the record must not pay for keeping it.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
 private:
     HostCallRecord() = default;
-    bool m_enabled = true;
+    bool m_enabled = false;
     QList<HostCall> m_calls;
 };
 

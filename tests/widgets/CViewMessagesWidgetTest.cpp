@@ -43,6 +43,7 @@ struct CViewMessagesWidgetShown : ::testing::Test
 TEST(CViewMessagesWidget, ConstructsAHiddenBadgeAndTakesItsSizeFromTheUiResources)
 {
     tradehost::HostCallRecord::instance().clear();
+    tradehost::HostCallRecord::instance().setEnabled(true);
     ZR::CViewMessagesWidget button(7);
     const QStringList asked = tradehost::HostCallRecord::instance().questions();
 
