@@ -12,9 +12,10 @@ bool LineReader::next(QByteArray& line, bool& tooLong)
     tooLong = false;
     bool any = false;
     // Character by character rather than in blocks: a block read would wait
-    // for a full buffer and answer nothing to interactive input.
+    // for a full buffer and answer nothing to interactive input. The stream
+    // is this reader's alone, so the unlocked read skips a lock per byte.
     for (;;) {
-        const int c = std::getc(m_stream);
+        const int c = getc_unlocked(m_stream);
         if (c == EOF) {
             if (std::ferror(m_stream)) {
                 m_failed = true;
