@@ -24,8 +24,11 @@ namespace tradehost {
 class TRADEHOST_EXPORT ProfileLoader
 {
 public:
-    // Larger files are refused without being parsed.
-    static constexpr qint64 maxFileSize = qint64(16) * 1024 * 1024;
+    // Larger files are refused without being parsed. A user's profile takes
+    // about 200-250 bytes per account, so 64 MiB holds some 250,000 accounts:
+    // more than twice the largest users (100,000 accounts, 20-24 MB), while a
+    // runaway file is stopped before parsing costs gigabytes of memory.
+    static constexpr qint64 maxFileSize = qint64(64) * 1024 * 1024;
 
     // On failure returns false, leaves out untouched and sets *error (if given).
     static bool fromJson(const QByteArray& json, Profile& out, QString* error = nullptr);

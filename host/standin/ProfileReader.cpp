@@ -10,12 +10,39 @@
 #include <QJsonValue>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace tradehost {
 
 namespace {
+
+// Where a value sits, e.g. accounts[3].key. Its text is built only for an
+// error message: a profile of 100,000 accounts has millions of places.
+class Place
+{
+public:
+    Place() = default;
+    Place(const Place& parent, const char* key) : m_parent(&parent), m_key(key) {}
+    Place(const Place& parent, int index) : m_parent(&parent), m_index(index) {}
+
+    QString text() const
+    {
+        if (!m_parent) {
+            return {};
+        }
+        const QString parent = m_parent->text();
+        if (m_key) {
+            const QString key = QLatin1String(m_key);
+            return parent.isEmpty() ? key : parent + QLatin1Char('.') + key;
+        }
+        return parent + QLatin1Char('[') + QString::number(m_index) + QLatin1Char(']');
+    }
+
+private:
+    const Place* m_parent = nullptr;
+    const char* m_key = nullptr;
+    int m_index = 0;
+};
 
 // The parser keeps the first error; every check returns false once one is set.
 class Reader
@@ -23,25 +50,16 @@ class Reader
 public:
     QString error;
 
-    bool fail(const QString& place, const QString& message)
+    bool fail(const Place& where, const QString& message)
     {
         if (error.isEmpty()) {
+            const QString place = where.text();
             error = place.isEmpty() ? message : place + QStringLiteral(": ") + message;
         }
         return false;
     }
 
-    static QString join(const QString& place, const QString& key)
-    {
-        return place.isEmpty() ? key : place + QLatin1Char('.') + key;
-    }
-    static QString at(const QString& place, int index)
-    {
-        return place + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-    }
-
-    bool checkKeys(const QJsonObject& object, const QString& place,
-                   std::initializer_list<const char*> allowed)
+    bool checkKeys(const QJsonObject& object, const Place& place, std::initializer_list<const char*> allowed)
     {
         for (auto it = object.begin(); it != object.end(); ++it) {
             bool known = false;
@@ -58,20 +76,20 @@ public:
         return true;
     }
 
-    bool readBool(const QJsonObject& object, const QString& place, const char* key, bool& out)
+    bool readBool(const QJsonObject& object, const Place& place, const char* key, bool& out)
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined()) {
             return true;
         }
         if (!value.isBool()) {
-            return fail(join(place, QLatin1String(key)), QStringLiteral("expected a boolean"));
+            return fail(Place(place, key), QStringLiteral("expected a boolean"));
         }
         out = value.toBool();
         return true;
     }
 
-    bool toInt(const QJsonValue& value, const QString& place, int& out,
+    bool toInt(const QJsonValue& value, const Place& place, int& out,
                double min = std::numeric_limits<int>::min(), double max = std::numeric_limits<int>::max())
     {
         if (!value.isDouble()) {
@@ -88,63 +106,66 @@ public:
         return true;
     }
 
-    bool readInt(const QJsonObject& object, const QString& place, const char* key, int& out)
+    bool readInt(const QJsonObject& object, const Place& place, const char* key, int& out)
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined()) {
             return true;
         }
-        return toInt(value, join(place, QLatin1String(key)), out);
+        return toInt(value, Place(place, key), out);
     }
 
-    bool readString(const QJsonObject& object, const QString& place, const char* key, QString& out)
+    bool readString(const QJsonObject& object, const Place& place, const char* key, QString& out)
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined()) {
             return true;
         }
         if (!value.isString()) {
-            return fail(join(place, QLatin1String(key)), QStringLiteral("expected a string"));
+            return fail(Place(place, key), QStringLiteral("expected a string"));
         }
         out = value.toString();
         return true;
     }
 
-    bool readStdString(const QJsonObject& object, const QString& place, const char* key, std::string& out)
-    {
-        QString text = QString::fromStdString(out);
-        if (!readString(object, place, key, text)) {
-            return false;
-        }
-        out = text.toStdString();
-        return true;
-    }
-
-    // Calls each(element, place) for every element of an optional array.
-    bool readArray(const QJsonObject& object, const QString& place, const char* key,
-                   const std::function<bool(const QJsonValue&, const QString&)>& each)
+    bool readStdString(const QJsonObject& object, const Place& place, const char* key, std::string& out)
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined()) {
             return true;
         }
-        const QString arrayPlace = join(place, QLatin1String(key));
+        if (!value.isString()) {
+            return fail(Place(place, key), QStringLiteral("expected a string"));
+        }
+        out = value.toString().toStdString();
+        return true;
+    }
+
+    // Calls each(element, place) for every element of an optional array.
+    template <class Each>
+    bool readArray(const QJsonObject& object, const Place& place, const char* key, const Each& each)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            return true;
+        }
+        const Place arrayPlace(place, key);
         if (!value.isArray()) {
             return fail(arrayPlace, QStringLiteral("expected an array"));
         }
         const QJsonArray array = value.toArray();
         for (int i = 0; i < array.size(); ++i) {
-            if (!each(array.at(i), at(arrayPlace, i))) {
+            if (!each(array.at(i), Place(arrayPlace, i))) {
                 return false;
             }
         }
         return true;
     }
 
-    bool readObjectArray(const QJsonObject& object, const QString& place, const char* key,
-                         const std::function<bool(const QJsonObject&, const QString&)>& each)
+    template <class Each>
+    bool readObjectArray(const QJsonObject& object, const Place& place, const char* key, const Each& each)
     {
-        return readArray(object, place, key, [&](const QJsonValue& value, const QString& elementPlace) {
+        return readArray(object, place, key, [&](const QJsonValue& value, const Place& elementPlace) {
             if (!value.isObject()) {
                 return fail(elementPlace, QStringLiteral("expected an object"));
             }
@@ -152,32 +173,29 @@ public:
         });
     }
 
-    bool
-    readAccountKeys(const QJsonObject& object, const QString& place, const Profile& profile,
-                    const QHash<QString, boost::shared_ptr<ZR::CAccount>>& known,
-                    const std::function<void(const QString&, const boost::shared_ptr<ZR::CAccount>&)>& add)
+    template <class Add>
+    bool readAccountKeys(const QJsonObject& object, const Place& place,
+                         const QHash<QString, boost::shared_ptr<ZR::CAccount>>& known, const Add& add)
     {
-        Q_UNUSED(profile);
-        return readArray(object, place, "accounts",
-                         [&](const QJsonValue& value, const QString& elementPlace) {
-                             if (!value.isString()) {
-                                 return fail(elementPlace, QStringLiteral("expected a string"));
-                             }
-                             const QString key = value.toString();
-                             const auto it = known.constFind(key);
-                             if (it == known.constEnd()) {
-                                 return fail(elementPlace, QStringLiteral("no account \"%1\"").arg(key));
-                             }
-                             add(key, it.value());
-                             return true;
-                         });
+        return readArray(object, place, "accounts", [&](const QJsonValue& value, const Place& elementPlace) {
+            if (!value.isString()) {
+                return fail(elementPlace, QStringLiteral("expected a string"));
+            }
+            const QString key = value.toString();
+            const auto it = known.constFind(key);
+            if (it == known.constEnd()) {
+                return fail(elementPlace, QStringLiteral("no account \"%1\"").arg(key));
+            }
+            add(key, it.value());
+            return true;
+        });
     }
 };
 
 bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
 {
     Reader r;
-    const QString top;
+    const Place top;
     QHash<QString, boost::shared_ptr<ZR::CAccount>> accounts;
     QHash<int, boost::shared_ptr<nnservice::CProduct>> products;
 
@@ -193,7 +211,7 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
         r.readBool(root, top, "traderTradingAuth", profile.traderTradingAuth) &&
         r.readInt(root, top, "roleCode", profile.roleCode) &&
         r.readArray(root, top, "modules",
-                    [&](const QJsonValue& value, const QString& place) {
+                    [&](const QJsonValue& value, const Place& place) {
                         if (!value.isString()) {
                             return r.fail(place, QStringLiteral("expected a string"));
                         }
@@ -201,7 +219,7 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                         return true;
                     }) &&
         r.readArray(root, top, "tradeTypeRights",
-                    [&](const QJsonValue& value, const QString& place) {
+                    [&](const QJsonValue& value, const Place& place) {
                         int right = 0;
                         if (!r.toInt(value, place, right, 0, std::numeric_limits<int>::max())) {
                             return false;
@@ -210,7 +228,7 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                         return true;
                     }) &&
         r.readObjectArray(root, top, "accounts",
-                          [&](const QJsonObject& object, const QString& place) {
+                          [&](const QJsonObject& object, const Place& place) {
                               if (!r.checkKeys(object, place,
                                                {"key", "brokerType", "loggedIn", "name", "platform",
                                                 "brokerId", "accountType", "accountId", "subAccount"})) {
@@ -224,11 +242,10 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                                   return false;
                               }
                               if (key.isEmpty()) {
-                                  return r.fail(Reader::join(place, QStringLiteral("key")),
-                                                QStringLiteral("must not be empty"));
+                                  return r.fail(Place(place, "key"), QStringLiteral("must not be empty"));
                               }
                               if (accounts.contains(key)) {
-                                  return r.fail(Reader::join(place, QStringLiteral("key")),
+                                  return r.fail(Place(place, "key"),
                                                 QStringLiteral("duplicate account \"%1\"").arg(key));
                               }
                               auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
@@ -251,7 +268,7 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                           }) &&
         r.readObjectArray(
             root, top, "products",
-            [&](const QJsonObject& object, const QString& place) {
+            [&](const QJsonObject& object, const Place& place) {
                 if (!r.checkKeys(object, place, {"id", "name", "accounts"})) {
                     return false;
                 }
@@ -263,11 +280,11 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                     return false;
                 }
                 if (products.contains(product->m_nProductId)) {
-                    return r.fail(Reader::join(place, QStringLiteral("id")),
+                    return r.fail(Place(place, "id"),
                                   QStringLiteral("duplicate product %1").arg(product->m_nProductId));
                 }
                 if (!r.readStdString(object, place, "name", product->m_strName) ||
-                    !r.readAccountKeys(object, place, profile, accounts,
+                    !r.readAccountKeys(object, place, accounts,
                                        [&](const QString&, const boost::shared_ptr<ZR::CAccount>& account) {
                                            product->m_accountInfos.push_back(account);
                                        })) {
@@ -279,7 +296,7 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
             }) &&
         r.readObjectArray(
             root, top, "accountGroups",
-            [&](const QJsonObject& object, const QString& place) {
+            [&](const QJsonObject& object, const Place& place) {
                 if (!r.checkKeys(object, place, {"brokerType", "name", "accounts"})) {
                     return false;
                 }
@@ -287,7 +304,7 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                 ZR::CAccountGroup group;
                 if (!r.readInt(object, place, "brokerType", brokerType) ||
                     !r.readString(object, place, "name", group.m_qsName) ||
-                    !r.readAccountKeys(object, place, profile, accounts,
+                    !r.readAccountKeys(object, place, accounts,
                                        [&](const QString& key, const boost::shared_ptr<ZR::CAccount>&) {
                                            group.m_accounts.insert(key, true);
                                        })) {
@@ -296,18 +313,18 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                 profile.accountGroups[brokerType].append(group);
                 return true;
             }) &&
-        r.readObjectArray(root, top, "productGroups", [&](const QJsonObject& object, const QString& place) {
+        r.readObjectArray(root, top, "productGroups", [&](const QJsonObject& object, const Place& place) {
             if (!r.checkKeys(object, place, {"name", "accounts", "products"})) {
                 return false;
             }
             ZR::CAccountProductGroup group;
             if (!r.readString(object, place, "name", group.m_qsName) ||
-                !r.readAccountKeys(object, place, profile, accounts,
+                !r.readAccountKeys(object, place, accounts,
                                    [&](const QString& key, const boost::shared_ptr<ZR::CAccount>&) {
                                        group.m_accounts.insert(key, true);
                                    }) ||
                 !r.readArray(object, place, "products",
-                             [&](const QJsonValue& value, const QString& elementPlace) {
+                             [&](const QJsonValue& value, const Place& elementPlace) {
                                  int id = 0;
                                  if (!r.toInt(value, elementPlace, id)) {
                                      return false;

@@ -82,8 +82,8 @@ struct BrokenProfile
 
 TEST_F(HostileInput, BrokenProfileIsRefusedWithItsMessageStatusTwoAndNoOutput)
 {
-    // A profile of 50 MB of junk, generated here rather than committed.
-    QByteArray junk = randomBytes(50 * 1024 * 1024, 7);
+    // A profile of junk beyond the 64 MiB limit, generated here rather than committed.
+    QByteArray junk = randomBytes(80 * 1024 * 1024, 7);
     const BrokenProfile cases[] = {
         {"not-json", "hello", "not JSON: illegal value at offset 1"},
         {"empty-file", "", "not JSON"},
@@ -106,7 +106,7 @@ TEST_F(HostileInput, BrokenProfileIsRefusedWithItsMessageStatusTwoAndNoOutput)
         {"deep-nesting", nested(100000), "not JSON: too deeply nested document"},
         {"invalid-utf8", "{\"accounts\": [{\"key\": \"\xff\xfe\"}]}", "not JSON: invalid UTF8 string"},
         {"trailing-garbage", R"({"roleCode": 1} garbage)", "not JSON: garbage at the end of the document"},
-        {"50-MB-of-junk", junk, "file too large"},
+        {"80-MB-of-junk", junk, "file too large"},
     };
     junk.clear();
     for (const BrokenProfile& c : cases) {

@@ -90,7 +90,7 @@ TEST_F(ProfileLoaderTest, SurvivesHostileInput)
     badUtf8 += "\xff\xfe\xc0\x80";
     badUtf8 += "\"]}";
     const QByteArray hugeNumber = "{\"roleCode\": 1" + QByteArray(5000, '0') + "}";
-    const QByteArray junk(20 * 1024 * 1024, '\x07');
+    const QByteArray junk(ProfileLoader::maxFileSize + 1, '\x07');
     for (const QByteArray& input :
          {deep, deepObject, badUtf8, hugeNumber, junk, QByteArray(), QByteArray("\0", 1)}) {
         Profile profile;
@@ -102,6 +102,22 @@ TEST_F(ProfileLoaderTest, SurvivesHostileInput)
     QString error;
     ProfileLoader::fromJson(junk, profile, &error);
     EXPECT_THAT(error.toStdString(), HasSubstr("too large"));
+}
+
+// The largest users' profiles (100,000 accounts, some 24 MB) are well
+// inside the limit.
+TEST_F(ProfileLoaderTest, LargeProfilesLoad)
+{
+    QTemporaryFile large;
+    ASSERT_TRUE(large.open());
+    large.write("{\"roleCode\": 7");
+    large.write(QByteArray(32 * 1024 * 1024, ' '));
+    large.write("}");
+    large.flush();
+    Profile profile;
+    QString error;
+    EXPECT_TRUE(ProfileLoader::fromFile(large.fileName(), profile, &error)) << error.toStdString();
+    EXPECT_EQ(profile.roleCode, 7);
 }
 
 TEST_F(ProfileLoaderTest, FileErrorsNameTheFile)
