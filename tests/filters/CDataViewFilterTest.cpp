@@ -6,6 +6,11 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 using filterstest::AccountPtr;
@@ -157,5 +162,68 @@ TEST(CDataViewFilterStatics, FromFutureFilter)
         SCOPED_TRACE(c.futureFilter);
         EXPECT_EQ(ZR::CDataViewFilter::fromFutureFilter(static_cast<ZR::EFutureFilter>(c.futureFilter)),
                   c.expected);
+    }
+}
+
+// The filter sorts compact encodings of the identities rather than the
+// records: it must keep the order, the duplicates and the kept object of a
+// std::set built from the list. Fields are drawn from small pools so that
+// lists share prefixes, zero bytes, negative numbers and equal identities.
+TEST(CDataViewFilterOrder, MatchesAStdSetOfTheSameList)
+{
+    const std::uint32_t seed = 20240611u;
+    std::mt19937 random(seed);
+    const std::vector<std::string> texts = {"",
+                                            "8",
+                                            "88",
+                                            "8\xff",
+                                            std::string("8\0", 2),
+                                            std::string("8\0\0", 3),
+                                            "80",
+                                            "\x7f",
+                                            "\x80",
+                                            "88888888888888888888"};
+    const std::vector<int> numbers = {std::numeric_limits<int>::min(), -1, 0, 1, 255, 256, 65536,
+                                      std::numeric_limits<int>::max()};
+    const auto pick = [&random](const auto& pool) {
+        return pool[random() % pool.size()];
+    };
+    ZR::CDataViewFilter filter;
+    List previous;
+    for (int round = 0; round < 300; ++round) {
+        List list;
+        const int size = static_cast<int>(random() % 40);
+        for (int i = 0; i < size; ++i) {
+            if (random() % 10 == 0) {
+                list.push_back(AccountPtr()); // null records count as one account
+            } else if (!list.empty() && random() % 5 == 0) {
+                const AccountPtr& last = list.back();
+                list.push_back(random() % 2 || !last ? list.front() : sameAccount(last));
+            } else {
+                list.push_back(makeAccount(pick(numbers) % 4, pick(numbers), pick(texts), pick(numbers),
+                                           pick(texts), pick(texts)));
+            }
+        }
+        if (round % 7 == 3) {
+            list = previous; // the same objects again
+        }
+        const ZR::CAccountInfoFilter expected(list.begin(), list.end());
+        const auto before = filter.getAccountFilter();
+        const bool changed = filter.setAccountInfos(list);
+        const auto now = filter.getAccountFilter();
+        if (list.empty()) {
+            ASSERT_FALSE(now) << "seed " << seed << " round " << round;
+            ASSERT_EQ(changed, before != nullptr) << "seed " << seed << " round " << round;
+        } else {
+            ASSERT_TRUE(now) << "seed " << seed << " round " << round;
+            ASSERT_EQ(changed, !before || *before != expected) << "seed " << seed << " round " << round;
+            ASSERT_EQ(*now, expected) << "seed " << seed << " round " << round;
+            if (changed) {
+                // The object kept for each account is the first of the list.
+                ASSERT_TRUE(std::equal(now->begin(), now->end(), expected.begin()))
+                    << "seed " << seed << " round " << round;
+            }
+        }
+        previous = list;
     }
 }
