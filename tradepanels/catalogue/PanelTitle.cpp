@@ -7,10 +7,12 @@
 #include "host/LuaModuleCtrl.h"
 #include "tradepanels/catalogue/TradeTypeNames.h"
 
-#include <QHash>
 #include <QStringView>
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <list>
 #include <string>
 
@@ -37,164 +39,190 @@ enum class Rule : unsigned char
     Fdf,
 };
 
-struct RawRule
+struct TitleRule
 {
-    const char* id;
+    QString id;
     Rule rule;
-    const char* caption; // UTF-8; null for the rules that choose in code
+    // A static literal, so returning a copy touches no reference count;
+    // empty for the rules that choose in code.
+    QString caption;
     int whenCount;
     int when[3];
 };
 
-// clang-format off
-constexpr RawRule kRawRules[] = {
-    {"act", Rule::Act, nullptr, 0, {}},
-    {"dal", Rule::Fixed, "当日成交", 0, {}},
-    {"msg", Rule::Fixed, "消息提示", 0, {}},
-    {"opt", Rule::Opt, nullptr, 0, {}},
-    {"fopt", Rule::Fixed, "指令执行", 0, {}},
-    {"odr", Rule::Fixed, "当日委托", 0, {}},
-    {"pst", Rule::Pst, nullptr, 0, {}},
-    {"qte", Rule::Qte, nullptr, 0, {}},
-    {"ntsk", Rule::Fixed, "任务列表", 0, {}},
-    {"itm", Rule::Itm, nullptr, 0, {}},
-    {"bsk", Rule::Fixed, "篮子管理", 0, {}},
-    {"nbkt", Rule::Nbkt, nullptr, 0, {}},
-    {"cmd", Rule::Cmd, nullptr, 0, {}},
-    {"mts", Rule::OnlyWhen, "银证转账", 3, {0x1, 0x8, 0x800000}},
-    {"ms", Rule::OnlyWhen, "转账流水", 3, {0x1, 0x8, 0x800000}},
-    {"hdg", Rule::Fixed, "期货套利", 0, {}},
-    {"bpa", Rule::Fixed, "调仓自由交易", 0, {}},
-    {"cpt", Rule::Fixed, "负债合约", 0, {}},
-    {"sbj", Rule::Fixed, "标的担保", 0, {}},
-    {"eam", Rule::Fixed, "融券可融数量", 0, {}},
-    {"trc", Rule::Fixed, "划转纪录", 0, {}},
-    {"dbt", Rule::Fixed, "负债资产", 0, {}},
-    {"ibdd", Rule::Fixed, "下行成交", 0, {}},
-    {"ast", Rule::Fixed, "产品信息", 0, {}},
-    {"prodast", Rule::Fixed, "资产分析", 0, {}},
-    {"pld", Rule::Fixed, "质押明细", 0, {}},
-    {"fdf", Rule::Fdf, nullptr, 0, {}},
-    {"opc", Rule::Fixed, "标的持仓", 0, {}},
-    {"odmc", Rule::Fixed, "证券持仓", 0, {}},
-    {"prt", Rule::Fixed, "汇率查询", 0, {}},
-    {"stlm", Rule::Fixed, "组合费明细", 0, {}},
-    {"blacklist", Rule::Fixed, "黑名单管理", 0, {}},
-    {"sgngrp", Rule::Fixed, "信号组", 0, {}},
-    {"ndl", Rule::Fixed, "场外成交", 0, {}},
-    {"npn", Rule::Fixed, "场外持仓", 0, {}},
-    {"bpn", Rule::Fixed, "债券持仓", 0, {}},
-    {"bdl", Rule::Fixed, "债券成交", 0, {}},
-    {"storage", Rule::Fixed, "库存信息", 0, {}},
-    {"fee", Rule::Fixed, "股票费率", 0, {}},
-    {"pricet", Rule::Fixed, "T型报价板", 0, {}},
-    {"ops", Rule::Fixed, "策略交易", 0, {}},
-    {"opst", Rule::Fixed, "期权策略", 0, {}},
-    {"opsp", Rule::Fixed, "组合保证金持仓", 0, {}},
-    {"quograph", Rule::Fixed, "行情图形", 0, {}},
-    {"pfpst", Rule::Fixed, "回转持仓", 0, {}},
-    {"pfpublicstock", Rule::Fixed, "公共券池", 0, {}},
-    {"pfresstock", Rule::Fixed, "券池", 0, {}},
-    {"etfhdg", Rule::Fixed, "自动套利", 0, {}},
-    {"etfcmpstk", Rule::Fixed, "ETF成分股查询", 0, {}},
-    {"pomo", Rule::Fixed, "仓位监控违规详情", 0, {}},
-    {"chq", Rule::OnlyWhen, "头寸查询", 2, {0x8, 0xc5dff}},
-    {"cad", Rule::Fixed, "信用资产明细", 0, {}},
-    {"ntvt", Rule::Fixed, "网络投票", 0, {}},
-    {"lmtoc", Rule::Fixed, "证券出借合约", 0, {}},
-    {"rnsl", Rule::Fixed, "预约流水", 0, {}},
-    {"pfcurpst", Rule::Fixed, "当前仓位", 0, {}},
-    {"nsp", Rule::Fixed, "新股申购", 0, {}},
-    {"crdact", Rule::Fixed, "信用综合信息", 0, {}},
-    {"ff", Rule::OnlyWhen, "划拨流水", 2, {0x1, 0x8}},
-    {"st", Rule::OnlyWhen, "股份划拨", 2, {0x1, 0x8}},
-    {"mmhg", Rule::Fixed, "多腿套利", 0, {}},
-    {"rtp", Rule::Fixed, "利率互换持仓", 0, {}},
-    {"rtd", Rule::Fixed, "利率互换成交", 0, {}},
-    {"tdal", Rule::Fixed, "转托管成交", 0, {}},
-    {"tpst", Rule::Fixed, "债券持仓", 0, {}},
-    {"otcbpn", Rule::Fixed, "存单列表", 0, {}},
-    {"otcdct", Rule::Fixed, "合同信息", 0, {}},
-    {"rto", Rule::Fixed, "利率互换委托", 0, {}},
-    {"ibodr", Rule::Fixed, "债券委托", 0, {}},
-    {"otcoi", Rule::Fixed, "场外委托", 0, {}},
-    {"oii", Rule::Fixed, "证券列表", 0, {}},
-    {"oid", Rule::Fixed, "网下申购成交", 0, {}},
-    {"oip", Rule::Fixed, "网下申购持仓", 0, {}},
-    {"oipr", Rule::Fixed, "新股询价结果", 0, {}},
-    {"oir", Rule::Fixed, "询价指令下达", 0, {}},
-    {"oirp", Rule::Fixed, "申购指令下达", 0, {}},
-    {"btdrd", Rule::Fixed, "投标记录", 0, {}},
-    {"btdqy", Rule::Fixed, "中标查询", 0, {}},
-    {"btdallo", Rule::Fixed, "中标分配", 0, {}},
-    {"btdexec", Rule::Fixed, "执行投标", 0, {}},
-    {"ficcincash", Rule::OnlyWhen, "上海固收交易", 1, {0x100000}},
-    {"ficcshagree", Rule::OnlyWhen, "上海协议回购", 1, {0x100000}},
-    {"ficcszagree", Rule::OnlyWhen, "深圳协议回购", 1, {0x100000}},
-    {"ficcpledgerepo", Rule::OnlyWhen, "通用质押式回购", 1, {0x100000}},
-    {"ficcconvertresale", Rule::OnlyWhen, "转股回售", 1, {0x100000}},
-    {"ficcpledge", Rule::OnlyWhen, "通用质押出入库", 1, {0x100000}},
-    {"ficcpurchase", Rule::OnlyWhen, "报价回购", 1, {0x100000}},
-    {"ficcshconfirm", Rule::OnlyWhen, "上海回购确认申报", 1, {0x100000}},
-    {"ficcszconfirm", Rule::OnlyWhen, "深圳回购确认申报", 1, {0x100000}},
-    {"gridorder", Rule::Fixed, "网格下单", 0, {}},
-    {"positionreduction", Rule::Fixed, "股份减持信息", 0, {}},
-    {"btr", Rule::Fixed, "深交所上交所大宗", 0, {}},
-    {"sls", Rule::Fixed, "单笔约券", 0, {}},
-    {"slc", Rule::Fixed, "组合约券", 0, {}},
-    {"slbm", Rule::Fixed, "批量约券管理", 0, {}},
-    {"slbt", Rule::Fixed, "批量约券", 0, {}},
-    {"ficcshcash", Rule::Fixed, "上海债券交易", 0, {}},
-    {"ficcszcash", Rule::Fixed, "深圳债券交易", 0, {}},
-    {"ficcbjcash", Rule::Fixed, "北京债券交易", 0, {}},
-    {"ficcdealer", Rule::Fixed, "交易商维护", 0, {}},
-    {"bif", Rule::Fixed, "债券信息", 0, {}},
-    {"invest", Rule::Fixed, "投资建议", 0, {}},
-    {"elecp", Rule::Fixed, "电子盘资金", 0, {}},
-    {"pfpa", Rule::Fixed, "产品账户", 0, {}},
-    {"pfm", Rule::Fixed, "组合监控", 0, {}},
-    {"pfmg", Rule::Fixed, "投组管理", 0, {}},
-    {"pfdv", Rule::Fixed, "投组详情", 0, {}},
-    {"pfpl", Rule::Fixed, "产品列表", 0, {}},
-    {"gdct", Rule::Fixed, "策略控制台", 0, {}},
-    {"dgop", Rule::Fixed, "数字货币指令下达", 0, {}},
-    {"crdam", Rule::Fixed, "约定融券", 0, {}},
-    {"crdaq", Rule::Fixed, "约券记录", 0, {}},
-    {"stkkeymonitor", Rule::Fixed, "重点监控证券", 0, {}},
-    {"tbm", Rule::Fixed, "T型管理", 0, {}},
-    {"ficcrtgs", Rule::Fixed, "RTGS清算信息", 0, {}},
-    {"t0strategy", Rule::Fixed, "日内算法", 0, {}},
-};
-// clang-format on
-
-struct TitleRule
+// The rules by identifier: open addressing with linear probing on a hash of
+// the identifier's UTF-16 text, in a table at most half full. A look-up is a
+// hash of a few characters and, mostly, one comparison.
+class RuleTable
 {
-    Rule rule = Rule::Fixed;
-    QString caption;
-    int whenCount = 0;
-    int when[3] = {};
-};
-
-const QHash<QString, TitleRule>& titleRules()
-{
-    static const QHash<QString, TitleRule> rules = [] {
-        QHash<QString, TitleRule> built;
-        built.reserve(int(sizeof(kRawRules) / sizeof(kRawRules[0])));
-        for (const RawRule& raw : kRawRules) {
-            TitleRule rule;
-            rule.rule = raw.rule;
-            if (raw.caption) {
-                rule.caption = QString::fromUtf8(raw.caption);
+public:
+    template <std::size_t N> explicit RuleTable(const TitleRule (&rules)[N])
+    {
+        static_assert(N * 2 <= kSize, "the table stays at most half full");
+        for (const TitleRule& rule : rules) {
+            std::size_t slot = hash(rule.id) & kMask;
+            while (m_slots[slot]) {
+                slot = (slot + 1) & kMask;
             }
-            rule.whenCount = raw.whenCount;
-            for (int i = 0; i < raw.whenCount; ++i) {
-                rule.when[i] = raw.when[i];
-            }
-            built.insert(QString::fromLatin1(raw.id), rule);
+            m_slots[slot] = &rule;
         }
-        return built;
-    }();
-    return rules;
+    }
+
+    const TitleRule* find(const QString& id) const
+    {
+        for (std::size_t slot = hash(id) & kMask;; slot = (slot + 1) & kMask) {
+            const TitleRule* rule = m_slots[slot];
+            if (!rule) {
+                return nullptr;
+            }
+            if (rule->id.size() == id.size() && std::memcmp(rule->id.constData(), id.constData(),
+                                                            std::size_t(id.size()) * sizeof(QChar)) == 0) {
+                return rule;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kSize = 256;
+    static constexpr std::size_t kMask = kSize - 1;
+
+    static std::size_t hash(const QString& id)
+    {
+        std::uint32_t h = 2166136261u; // FNV-1a over the UTF-16 code units
+        const QChar* c = id.constData();
+        for (int i = 0; i < id.size(); ++i) {
+            h = (h ^ c[i].unicode()) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    const TitleRule* m_slots[kSize] = {};
+};
+
+const RuleTable& titleRules()
+{
+    // clang-format off
+    static const TitleRule rules[] = {
+        {QStringLiteral("act"), Rule::Act, QString(), 0, {}},
+        {QStringLiteral("dal"), Rule::Fixed, QStringLiteral("当日成交"), 0, {}},
+        {QStringLiteral("msg"), Rule::Fixed, QStringLiteral("消息提示"), 0, {}},
+        {QStringLiteral("opt"), Rule::Opt, QString(), 0, {}},
+        {QStringLiteral("fopt"), Rule::Fixed, QStringLiteral("指令执行"), 0, {}},
+        {QStringLiteral("odr"), Rule::Fixed, QStringLiteral("当日委托"), 0, {}},
+        {QStringLiteral("pst"), Rule::Pst, QString(), 0, {}},
+        {QStringLiteral("qte"), Rule::Qte, QString(), 0, {}},
+        {QStringLiteral("ntsk"), Rule::Fixed, QStringLiteral("任务列表"), 0, {}},
+        {QStringLiteral("itm"), Rule::Itm, QString(), 0, {}},
+        {QStringLiteral("bsk"), Rule::Fixed, QStringLiteral("篮子管理"), 0, {}},
+        {QStringLiteral("nbkt"), Rule::Nbkt, QString(), 0, {}},
+        {QStringLiteral("cmd"), Rule::Cmd, QString(), 0, {}},
+        {QStringLiteral("mts"), Rule::OnlyWhen, QStringLiteral("银证转账"), 3, {0x1, 0x8, 0x800000}},
+        {QStringLiteral("ms"), Rule::OnlyWhen, QStringLiteral("转账流水"), 3, {0x1, 0x8, 0x800000}},
+        {QStringLiteral("hdg"), Rule::Fixed, QStringLiteral("期货套利"), 0, {}},
+        {QStringLiteral("bpa"), Rule::Fixed, QStringLiteral("调仓自由交易"), 0, {}},
+        {QStringLiteral("cpt"), Rule::Fixed, QStringLiteral("负债合约"), 0, {}},
+        {QStringLiteral("sbj"), Rule::Fixed, QStringLiteral("标的担保"), 0, {}},
+        {QStringLiteral("eam"), Rule::Fixed, QStringLiteral("融券可融数量"), 0, {}},
+        {QStringLiteral("trc"), Rule::Fixed, QStringLiteral("划转纪录"), 0, {}},
+        {QStringLiteral("dbt"), Rule::Fixed, QStringLiteral("负债资产"), 0, {}},
+        {QStringLiteral("ibdd"), Rule::Fixed, QStringLiteral("下行成交"), 0, {}},
+        {QStringLiteral("ast"), Rule::Fixed, QStringLiteral("产品信息"), 0, {}},
+        {QStringLiteral("prodast"), Rule::Fixed, QStringLiteral("资产分析"), 0, {}},
+        {QStringLiteral("pld"), Rule::Fixed, QStringLiteral("质押明细"), 0, {}},
+        {QStringLiteral("fdf"), Rule::Fdf, QString(), 0, {}},
+        {QStringLiteral("opc"), Rule::Fixed, QStringLiteral("标的持仓"), 0, {}},
+        {QStringLiteral("odmc"), Rule::Fixed, QStringLiteral("证券持仓"), 0, {}},
+        {QStringLiteral("prt"), Rule::Fixed, QStringLiteral("汇率查询"), 0, {}},
+        {QStringLiteral("stlm"), Rule::Fixed, QStringLiteral("组合费明细"), 0, {}},
+        {QStringLiteral("blacklist"), Rule::Fixed, QStringLiteral("黑名单管理"), 0, {}},
+        {QStringLiteral("sgngrp"), Rule::Fixed, QStringLiteral("信号组"), 0, {}},
+        {QStringLiteral("ndl"), Rule::Fixed, QStringLiteral("场外成交"), 0, {}},
+        {QStringLiteral("npn"), Rule::Fixed, QStringLiteral("场外持仓"), 0, {}},
+        {QStringLiteral("bpn"), Rule::Fixed, QStringLiteral("债券持仓"), 0, {}},
+        {QStringLiteral("bdl"), Rule::Fixed, QStringLiteral("债券成交"), 0, {}},
+        {QStringLiteral("storage"), Rule::Fixed, QStringLiteral("库存信息"), 0, {}},
+        {QStringLiteral("fee"), Rule::Fixed, QStringLiteral("股票费率"), 0, {}},
+        {QStringLiteral("pricet"), Rule::Fixed, QStringLiteral("T型报价板"), 0, {}},
+        {QStringLiteral("ops"), Rule::Fixed, QStringLiteral("策略交易"), 0, {}},
+        {QStringLiteral("opst"), Rule::Fixed, QStringLiteral("期权策略"), 0, {}},
+        {QStringLiteral("opsp"), Rule::Fixed, QStringLiteral("组合保证金持仓"), 0, {}},
+        {QStringLiteral("quograph"), Rule::Fixed, QStringLiteral("行情图形"), 0, {}},
+        {QStringLiteral("pfpst"), Rule::Fixed, QStringLiteral("回转持仓"), 0, {}},
+        {QStringLiteral("pfpublicstock"), Rule::Fixed, QStringLiteral("公共券池"), 0, {}},
+        {QStringLiteral("pfresstock"), Rule::Fixed, QStringLiteral("券池"), 0, {}},
+        {QStringLiteral("etfhdg"), Rule::Fixed, QStringLiteral("自动套利"), 0, {}},
+        {QStringLiteral("etfcmpstk"), Rule::Fixed, QStringLiteral("ETF成分股查询"), 0, {}},
+        {QStringLiteral("pomo"), Rule::Fixed, QStringLiteral("仓位监控违规详情"), 0, {}},
+        {QStringLiteral("chq"), Rule::OnlyWhen, QStringLiteral("头寸查询"), 2, {0x8, 0xc5dff}},
+        {QStringLiteral("cad"), Rule::Fixed, QStringLiteral("信用资产明细"), 0, {}},
+        {QStringLiteral("ntvt"), Rule::Fixed, QStringLiteral("网络投票"), 0, {}},
+        {QStringLiteral("lmtoc"), Rule::Fixed, QStringLiteral("证券出借合约"), 0, {}},
+        {QStringLiteral("rnsl"), Rule::Fixed, QStringLiteral("预约流水"), 0, {}},
+        {QStringLiteral("pfcurpst"), Rule::Fixed, QStringLiteral("当前仓位"), 0, {}},
+        {QStringLiteral("nsp"), Rule::Fixed, QStringLiteral("新股申购"), 0, {}},
+        {QStringLiteral("crdact"), Rule::Fixed, QStringLiteral("信用综合信息"), 0, {}},
+        {QStringLiteral("ff"), Rule::OnlyWhen, QStringLiteral("划拨流水"), 2, {0x1, 0x8}},
+        {QStringLiteral("st"), Rule::OnlyWhen, QStringLiteral("股份划拨"), 2, {0x1, 0x8}},
+        {QStringLiteral("mmhg"), Rule::Fixed, QStringLiteral("多腿套利"), 0, {}},
+        {QStringLiteral("rtp"), Rule::Fixed, QStringLiteral("利率互换持仓"), 0, {}},
+        {QStringLiteral("rtd"), Rule::Fixed, QStringLiteral("利率互换成交"), 0, {}},
+        {QStringLiteral("tdal"), Rule::Fixed, QStringLiteral("转托管成交"), 0, {}},
+        {QStringLiteral("tpst"), Rule::Fixed, QStringLiteral("债券持仓"), 0, {}},
+        {QStringLiteral("otcbpn"), Rule::Fixed, QStringLiteral("存单列表"), 0, {}},
+        {QStringLiteral("otcdct"), Rule::Fixed, QStringLiteral("合同信息"), 0, {}},
+        {QStringLiteral("rto"), Rule::Fixed, QStringLiteral("利率互换委托"), 0, {}},
+        {QStringLiteral("ibodr"), Rule::Fixed, QStringLiteral("债券委托"), 0, {}},
+        {QStringLiteral("otcoi"), Rule::Fixed, QStringLiteral("场外委托"), 0, {}},
+        {QStringLiteral("oii"), Rule::Fixed, QStringLiteral("证券列表"), 0, {}},
+        {QStringLiteral("oid"), Rule::Fixed, QStringLiteral("网下申购成交"), 0, {}},
+        {QStringLiteral("oip"), Rule::Fixed, QStringLiteral("网下申购持仓"), 0, {}},
+        {QStringLiteral("oipr"), Rule::Fixed, QStringLiteral("新股询价结果"), 0, {}},
+        {QStringLiteral("oir"), Rule::Fixed, QStringLiteral("询价指令下达"), 0, {}},
+        {QStringLiteral("oirp"), Rule::Fixed, QStringLiteral("申购指令下达"), 0, {}},
+        {QStringLiteral("btdrd"), Rule::Fixed, QStringLiteral("投标记录"), 0, {}},
+        {QStringLiteral("btdqy"), Rule::Fixed, QStringLiteral("中标查询"), 0, {}},
+        {QStringLiteral("btdallo"), Rule::Fixed, QStringLiteral("中标分配"), 0, {}},
+        {QStringLiteral("btdexec"), Rule::Fixed, QStringLiteral("执行投标"), 0, {}},
+        {QStringLiteral("ficcincash"), Rule::OnlyWhen, QStringLiteral("上海固收交易"), 1, {0x100000}},
+        {QStringLiteral("ficcshagree"), Rule::OnlyWhen, QStringLiteral("上海协议回购"), 1, {0x100000}},
+        {QStringLiteral("ficcszagree"), Rule::OnlyWhen, QStringLiteral("深圳协议回购"), 1, {0x100000}},
+        {QStringLiteral("ficcpledgerepo"), Rule::OnlyWhen, QStringLiteral("通用质押式回购"), 1, {0x100000}},
+        {QStringLiteral("ficcconvertresale"), Rule::OnlyWhen, QStringLiteral("转股回售"), 1, {0x100000}},
+        {QStringLiteral("ficcpledge"), Rule::OnlyWhen, QStringLiteral("通用质押出入库"), 1, {0x100000}},
+        {QStringLiteral("ficcpurchase"), Rule::OnlyWhen, QStringLiteral("报价回购"), 1, {0x100000}},
+        {QStringLiteral("ficcshconfirm"), Rule::OnlyWhen, QStringLiteral("上海回购确认申报"), 1, {0x100000}},
+        {QStringLiteral("ficcszconfirm"), Rule::OnlyWhen, QStringLiteral("深圳回购确认申报"), 1, {0x100000}},
+        {QStringLiteral("gridorder"), Rule::Fixed, QStringLiteral("网格下单"), 0, {}},
+        {QStringLiteral("positionreduction"), Rule::Fixed, QStringLiteral("股份减持信息"), 0, {}},
+        {QStringLiteral("btr"), Rule::Fixed, QStringLiteral("深交所上交所大宗"), 0, {}},
+        {QStringLiteral("sls"), Rule::Fixed, QStringLiteral("单笔约券"), 0, {}},
+        {QStringLiteral("slc"), Rule::Fixed, QStringLiteral("组合约券"), 0, {}},
+        {QStringLiteral("slbm"), Rule::Fixed, QStringLiteral("批量约券管理"), 0, {}},
+        {QStringLiteral("slbt"), Rule::Fixed, QStringLiteral("批量约券"), 0, {}},
+        {QStringLiteral("ficcshcash"), Rule::Fixed, QStringLiteral("上海债券交易"), 0, {}},
+        {QStringLiteral("ficcszcash"), Rule::Fixed, QStringLiteral("深圳债券交易"), 0, {}},
+        {QStringLiteral("ficcbjcash"), Rule::Fixed, QStringLiteral("北京债券交易"), 0, {}},
+        {QStringLiteral("ficcdealer"), Rule::Fixed, QStringLiteral("交易商维护"), 0, {}},
+        {QStringLiteral("bif"), Rule::Fixed, QStringLiteral("债券信息"), 0, {}},
+        {QStringLiteral("invest"), Rule::Fixed, QStringLiteral("投资建议"), 0, {}},
+        {QStringLiteral("elecp"), Rule::Fixed, QStringLiteral("电子盘资金"), 0, {}},
+        {QStringLiteral("pfpa"), Rule::Fixed, QStringLiteral("产品账户"), 0, {}},
+        {QStringLiteral("pfm"), Rule::Fixed, QStringLiteral("组合监控"), 0, {}},
+        {QStringLiteral("pfmg"), Rule::Fixed, QStringLiteral("投组管理"), 0, {}},
+        {QStringLiteral("pfdv"), Rule::Fixed, QStringLiteral("投组详情"), 0, {}},
+        {QStringLiteral("pfpl"), Rule::Fixed, QStringLiteral("产品列表"), 0, {}},
+        {QStringLiteral("gdct"), Rule::Fixed, QStringLiteral("策略控制台"), 0, {}},
+        {QStringLiteral("dgop"), Rule::Fixed, QStringLiteral("数字货币指令下达"), 0, {}},
+        {QStringLiteral("crdam"), Rule::Fixed, QStringLiteral("约定融券"), 0, {}},
+        {QStringLiteral("crdaq"), Rule::Fixed, QStringLiteral("约券记录"), 0, {}},
+        {QStringLiteral("stkkeymonitor"), Rule::Fixed, QStringLiteral("重点监控证券"), 0, {}},
+        {QStringLiteral("tbm"), Rule::Fixed, QStringLiteral("T型管理"), 0, {}},
+        {QStringLiteral("ficcrtgs"), Rule::Fixed, QStringLiteral("RTGS清算信息"), 0, {}},
+        {QStringLiteral("t0strategy"), Rule::Fixed, QStringLiteral("日内算法"), 0, {}},
+    };
+    // clang-format on
+    static const RuleTable table(rules);
+    return table;
 }
 
 // Role codes of the host's users. What each role stands for is the host's;
@@ -368,13 +396,12 @@ QString getTitle(const QString& id, EKoTraderType type)
     // Asked for every identifier, before anything else.
     const bool pemvaro = getUserConfig()->isPemvaro();
 
-    const auto& rules = titleRules();
-    const auto it = rules.constFind(id);
-    if (it == rules.constEnd()) {
+    const TitleRule* found = titleRules().find(id);
+    if (!found) {
         return fallbackTitle(id, type, pemvaro);
     }
 
-    const TitleRule& rule = it.value();
+    const TitleRule& rule = *found;
     switch (rule.rule) {
     case Rule::Fixed:
         return rule.caption;
