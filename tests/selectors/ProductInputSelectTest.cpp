@@ -152,6 +152,30 @@ TEST_F(ProductInputSelectTest, RefreshKeepsTheChosenProduct)
     EXPECT_EQ(edit()->getInput(), kAll);
 }
 
+// A refresh of the same products rebuilds nothing, yet must still see
+// products changed in place and a changed all-products setting.
+TEST_F(ProductInputSelectTest, RefreshSeesChangesMadeInPlace)
+{
+    widget.setProducts({alpha, beta});
+    widget.refreshData();
+    widget.setCurrentProduct(7);
+    widget.refreshData();
+    ASSERT_EQ(widget.currentIndex(), 2);
+
+    beta->m_strName = "Beta two";
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta two"}));
+    EXPECT_EQ(widget.currentIndex(), 0) << "the remembered name no longer matches";
+
+    widget.setTradeType(nnservice::TRADER_TYPE_STOCK, false);
+    widget.refreshData();
+    EXPECT_EQ(texts(), (QStringList{"Alpha", "Beta two"}));
+
+    beta->m_nProductId = 8;
+    widget.refreshData();
+    EXPECT_EQ(widget.dataModel()->itemAt(1).toList(), (QVariantList{8, "Beta two"}));
+}
+
 TEST_F(ProductInputSelectTest, RefreshMatchesNonAsciiNames)
 {
     const ProductPtr fund = makeProduct(12, "稳健一号");

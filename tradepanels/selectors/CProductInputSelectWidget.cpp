@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <string>
 #include <unordered_set>
@@ -50,6 +51,22 @@ bool sameBytes(const std::string& s, const QByteArray& bytes)
 {
     return s.size() == static_cast<std::size_t>(bytes.size()) &&
            s.compare(0, s.size(), bytes.constData(), s.size()) == 0;
+}
+
+// Whether entry `position` of the model is (id, text), read in place: a
+// refresh compares every entry, and copies would cost reference counts.
+bool entryIs(const CProductInputSelectDataModel& model, int position, int id, const QString& text)
+{
+    const QVariant item = model.itemAt(position);
+    if (item.userType() != QMetaType::QVariantList) {
+        return false;
+    }
+    const auto& list = *static_cast<const QVariantList*>(item.constData());
+    if (list.size() < 2 || list.at(0).toInt() != id || list.at(1).userType() != QMetaType::QString ||
+        *static_cast<const QString*>(list.at(1).constData()) != text) {
+        return false;
+    }
+    return model.textAt(position) == text;
 }
 
 } // namespace
@@ -109,35 +126,51 @@ void CProductInputSelectWidget::refreshData()
     const Item remembered = readItem(m_model->itemAt(index));
     const QByteArray rememberedName = remembered.text.toUtf8();
 
-    m_model->clear();
-    m_edit->clearCache();
-    m_edit->clear();
-
-    // Built aside and handed over at once, so the text index is made in one
-    // pass and not once per entry.
+    // The texts first, compared on the way with what the model lists: hosts
+    // refresh far more often than their products change, and an unchanged
+    // list need not be built again.
     QStringList texts;
-    QList<QVariant> items;
+    QVector<int> ids;
     const int size = m_products.size() + (m_showAll ? 1 : 0);
     texts.reserve(size);
-    items.reserve(size);
+    ids.reserve(size);
     if (m_showAll) {
         texts.append(allProductsText());
-        items.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
+        ids.append(kAllProductsId);
     }
-
+    bool unchanged = m_model->count() >= texts.size() &&
+                     (!m_showAll || entryIs(*m_model, 0, kAllProductsId, allProductsText()));
     int choice = 0;
     for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
         if (!product) {
             continue;
         }
         const QString name = VQ::sToQs(product->m_strName);
+        const int position = texts.size();
+        unchanged = unchanged && position < m_model->count() &&
+                    entryIs(*m_model, position, product->m_nProductId, name);
         if (product->m_nProductId == remembered.id && sameBytes(product->m_strName, rememberedName)) {
-            choice = texts.size();
+            choice = position;
         }
         texts.append(name);
-        items.append(QVariant(QVariantList{product->m_nProductId, name}));
+        ids.append(product->m_nProductId);
     }
-    m_model->reset(std::move(texts), std::move(items));
+    unchanged = unchanged && texts.size() == m_model->count();
+
+    if (!unchanged) {
+        m_model->clear();
+    }
+    m_edit->clearCache();
+    m_edit->clear();
+    if (!unchanged) {
+        QList<QVariant> items;
+        items.reserve(texts.size());
+        for (int p = 0; p < texts.size(); ++p) {
+            items.append(QVariant(QVariantList{ids.at(p), texts.at(p)}));
+        }
+        // Handed over at once, so the text index is made in one pass.
+        m_model->reset(std::move(texts), std::move(items));
+    }
 
     m_edit->setIndexAndText(choice, m_model->textAt(choice));
 }
