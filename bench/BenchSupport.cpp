@@ -127,9 +127,57 @@ const AccountInfoList& accountList(int count)
     return *slot;
 }
 
+QByteArray profileJson(int accounts)
+{
+    static const char* const names[] = {"普通账户", "Stock", "期货账户", "信用账户", "Fund desk"};
+    QByteArray out;
+    out.reserve(accounts * 256 + 1024);
+    out +=
+        "{\n    \"roleCode\": 0,\n    \"modules\": [],\n    \"tradeTypeRights\": [1, 2, 8, 32, 16777216],\n";
+    out += "    \"accounts\": [\n";
+    for (int i = 0; i < accounts; ++i) {
+        const int broker = (i % 4 == 3) ? 1 : 2;
+        out += "        {\"key\": \"A-" + QByteArray::number(100000 + i) +
+               "\", \"brokerType\": " + QByteArray::number(broker) +
+               ", \"loggedIn\": " + (i % 3 ? "true" : "false") + ", \"name\": \"" + names[i % 5] +
+               QByteArray::number(i) + "\", \"platform\": " + QByteArray::number(1 + i % 7) +
+               ", \"brokerId\": \"" + QByteArray::number(8000 + i % 13) +
+               "\", \"accountType\": " + QByteArray::number(i % 3) + ", \"accountId\": \"" +
+               QByteArray::number(110000000 + i) + "\"" + (i % 10 == 0 ? ", \"subAccount\": \"01\"" : "") +
+               "}" + (i + 1 < accounts ? "," : "") + "\n";
+    }
+    out += "    ],\n    \"accountGroups\": [\n";
+    const int groups = std::max(1, accounts / 10);
+    for (int g = 0; g < groups; ++g) {
+        out += "        {\"brokerType\": 2, \"name\": \"组" + QByteArray::number(g) + "\", \"accounts\": [";
+        for (int k = 0; k < 10 && g * 10 + k < accounts; ++k) {
+            out += (k ? ", \"A-" : "\"A-") + QByteArray::number(100000 + g * 10 + k) + "\"";
+        }
+        out += QByteArray("]}") + (g + 1 < groups ? "," : "") + "\n";
+    }
+    out += "    ],\n    \"products\": [\n";
+    for (int p = 0; p < groups; ++p) {
+        out += "        {\"id\": " + QByteArray::number(p + 1) + ", \"name\": \"产品" +
+               QByteArray::number(p) + "\", \"accounts\": [\"A-" + QByteArray::number(100000 + p * 10) +
+               "\", \"A-" + QByteArray::number(100000 + (p * 10 + 1) % accounts) + "\"]}" +
+               (p + 1 < groups ? "," : "") + "\n";
+    }
+    out += "    ],\n    \"productGroups\": [\n";
+    const int productGroups = std::min(groups, 10);
+    for (int q = 0; q < productGroups; ++q) {
+        out += "        {\"name\": \"产品组" + QByteArray::number(q) + "\", \"accounts\": [\"A-" +
+               QByteArray::number(100000 + q * 10) + "\"], \"products\": [" + QByteArray::number(q + 1) +
+               "]}" + (q + 1 < productGroups ? "," : "") + "\n";
+    }
+    out += "    ]\n}\n";
+    return out;
+}
+
 std::size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    // Large blocks come from mmap and are not in the arena's count.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 } // namespace bench

@@ -9,6 +9,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,11 @@ const tradehost::Profile& groupProfile(int groups, int accounts);
 const tradehost::Profile& productProfile(int products);
 // `count` accounts with distinct identities, in a shuffled order.
 const AccountInfoList& accountList(int count);
+
+// A profile file of `accounts` accounts as users have them: every account
+// with all its fields, groups of ten accounts, products of two accounts,
+// a few product groups. About 240 bytes per account.
+QByteArray profileJson(int accounts);
 
 // The name of group i of groupProfile.
 QString groupName(int i);

@@ -70,7 +70,7 @@ void BM_heapComboFill(benchmark::State& state)
     });
 }
 
-void BM_heapProductBox(benchmark::State& state)
+void heapProductBox(benchmark::State& state, const char* floor)
 {
     bench::install(bench::productProfile(kProducts));
     measure(state, [] {
@@ -79,7 +79,18 @@ void BM_heapProductBox(benchmark::State& state)
         box->refreshData();
         return box;
     });
-    bench::setFloor(state, "floor.heapTextIndex");
+    bench::setFloor(state, floor);
+}
+
+// Against the bare text list and index, and against the storage its layout
+// prescribes (below).
+void BM_heapProductBox(benchmark::State& state)
+{
+    heapProductBox(state, "floor.heapTextIndex");
+}
+void BM_heapProductBoxStorage(benchmark::State& state)
+{
+    heapProductBox(state, "floor.heapBoxStorage");
 }
 
 struct TextIndex
@@ -100,6 +111,38 @@ void BM_heapTextIndex(benchmark::State& state)
         }
         for (int p = 0; p < held->texts.size(); ++p) {
             held->index[held->texts.at(p)] = p;
+        }
+        return held;
+    });
+}
+
+// What the box must hold by its layout: the texts and text index above, and
+// besides them each entry's item (a QVariant holding a two-value list) and
+// the box's own list of product pointers (m_products).
+struct BoxStorage
+{
+    TextIndex textIndex;
+    QList<QVariant> items;
+    QVector<boost::shared_ptr<nnservice::CProduct>> products;
+};
+
+void BM_heapBoxStorage(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(kProducts);
+    measure(state, [&profile] {
+        auto held = std::make_unique<BoxStorage>();
+        QStringList& texts = held->textIndex.texts;
+        const QString all = QStringLiteral("全部产品");
+        texts.append(all);
+        held->items.append(QVariant(QVariantList{-3, all}));
+        for (const auto& product : profile.products) {
+            held->products.append(product);
+            const QString name = VQ::sToQs(product->m_strName);
+            texts.append(name);
+            held->items.append(QVariant(QVariantList{product->m_nProductId, name}));
+        }
+        for (int p = 0; p < texts.size(); ++p) {
+            held->textIndex.index[texts.at(p)] = p;
         }
         return held;
     });
@@ -130,5 +173,7 @@ BENCHMARK(BM_heapSelector)->Name("heap.selector/10000/100000")->Iterations(1);
 BENCHMARK(BM_heapComboFill)->Name("floor.heapComboFill/10000/100000")->Iterations(1);
 BENCHMARK(BM_heapProductBox)->Name("heap.productBox/100000")->Iterations(1);
 BENCHMARK(BM_heapTextIndex)->Name("floor.heapTextIndex/100000")->Iterations(1);
+BENCHMARK(BM_heapProductBoxStorage)->Name("heap.productBox(storage)/100000")->Iterations(1);
+BENCHMARK(BM_heapBoxStorage)->Name("floor.heapBoxStorage/100000")->Iterations(1);
 BENCHMARK(BM_heapFilter)->Name("heap.filter/100000")->Iterations(1);
 BENCHMARK(BM_heapAccountSet)->Name("floor.heapAccountSet/100000")->Iterations(1);

@@ -4,8 +4,13 @@
 #include "host/StringConvert.h"
 #include "tradepanels/selectors/CProductInputSelectWidget.h"
 
+#include <QHash>
 #include <QMap>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <list>
 
 namespace {
 
@@ -37,6 +42,25 @@ void BM_refreshData(benchmark::State& state)
     bench::setFloor(state, "floor.textIndex");
 }
 
+// The products change between two refreshes: the list is built anew.
+void BM_refreshDataChanged(benchmark::State& state)
+{
+    Box box(static_cast<int>(state.range(0)));
+    const QVector<boost::shared_ptr<nnservice::CProduct>> all =
+        bench::productProfile(static_cast<int>(state.range(0))).products;
+    const QVector<boost::shared_ptr<nnservice::CProduct>> fewer = all.mid(0, all.size() - 1);
+    bool full = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.widget.setProducts(full ? all : fewer);
+        full = !full;
+        state.ResumeTiming();
+        box.widget.refreshData();
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.textIndex");
+}
+
 void BM_getProducts(benchmark::State& state)
 {
     Box box(static_cast<int>(state.range(0)));
@@ -44,7 +68,7 @@ void BM_getProducts(benchmark::State& state)
         benchmark::DoNotOptimize(box.widget.getProducts());
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.textIndex");
+    bench::setFloor(state, "floor.productsCopy");
 }
 
 void BM_getAccounts(benchmark::State& state)
@@ -54,7 +78,7 @@ void BM_getAccounts(benchmark::State& state)
         benchmark::DoNotOptimize(box.widget.getAccounts(0));
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.textIndex");
+    bench::setFloor(state, "floor.accountLookups");
 }
 
 void BM_getAccountInfos(benchmark::State& state)
@@ -64,7 +88,7 @@ void BM_getAccountInfos(benchmark::State& state)
         benchmark::DoNotOptimize(box.widget.getAccountInfos());
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.textIndex");
+    bench::setFloor(state, "floor.accountInfoList");
 }
 
 void BM_floorTextIndex(benchmark::State& state)
@@ -88,10 +112,72 @@ void BM_floorTextIndex(benchmark::State& state)
     bench::setCalls(state, 1);
 }
 
+// "全部产品" stands for every product: the bare work is reading the chosen
+// item (a QVariant holding the identifier and text) and copying the list.
+void BM_floorProductsCopy(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
+    const QVector<boost::shared_ptr<nnservice::CProduct>> products = profile.products;
+    const QList<QVariant> items{QVariant(QVariantList{-3, QStringLiteral("全部产品")})};
+    for (auto _ : state) {
+        const QVariantList item = items.at(0).toList();
+        QVector<boost::shared_ptr<nnservice::CProduct>> copy;
+        if (item.size() >= 2 && item.at(0).toInt() == -3) {
+            copy = products;
+        }
+        benchmark::DoNotOptimize(copy);
+    }
+    bench::setCalls(state, 1);
+}
+
+// Every account of every product looked up by its key in a hash of the
+// accounts, as the host's user configuration does.
+void BM_floorAccountLookups(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
+    QHash<QString, boost::shared_ptr<ZR::CAccount>> accounts;
+    for (const auto& account : profile.accounts) {
+        accounts.insert(QString::fromStdString(account->m_strKey), account);
+    }
+    for (auto _ : state) {
+        QVector<boost::shared_ptr<ZR::CAccount>> out;
+        for (const auto& product : profile.products) {
+            for (const auto& info : product->m_accountInfos) {
+                const auto it = accounts.constFind(VQ::sToQs(info->getKey()));
+                if (it != accounts.constEnd()) {
+                    out.append(it.value());
+                }
+            }
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    bench::setCalls(state, 1);
+}
+
+// Every account description of every product appended to a list.
+void BM_floorAccountInfoList(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::list<boost::shared_ptr<nnservice::CAccountInfo>> out;
+        for (const auto& product : profile.products) {
+            for (const auto& info : product->m_accountInfos) {
+                out.push_back(info);
+            }
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    bench::setCalls(state, 1);
+}
+
 } // namespace
 
 BENCHMARK(BM_refreshData)->Name("product.refreshData")->Apply(sizes);
+BENCHMARK(BM_refreshDataChanged)->Name("product.refreshData(changed)")->Apply(sizes);
 BENCHMARK(BM_getProducts)->Name("product.getProducts")->Apply(sizes);
 BENCHMARK(BM_getAccounts)->Name("product.getAccounts")->Apply(sizes);
 BENCHMARK(BM_getAccountInfos)->Name("product.getAccountInfos")->Apply(sizes);
 BENCHMARK(BM_floorTextIndex)->Name("floor.textIndex")->Apply(sizes);
+BENCHMARK(BM_floorProductsCopy)->Name("floor.productsCopy")->Apply(sizes);
+BENCHMARK(BM_floorAccountLookups)->Name("floor.accountLookups")->Apply(sizes);
+BENCHMARK(BM_floorAccountInfoList)->Name("floor.accountInfoList")->Apply(sizes);

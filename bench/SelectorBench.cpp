@@ -6,8 +6,11 @@
 #include "host/EKoTraderType.h"
 #include "tradepanels/selectors/CAccountGroupSelector.h"
 
+#include <QHash>
 #include <QVariant>
 #include <QVariantList>
+
+#include <list>
 
 namespace {
 
@@ -47,7 +50,7 @@ void BM_select(benchmark::State& state)
         toFirst = !toFirst;
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.comboFill");
+    bench::setFloor(state, "floor.groupAccounts");
 }
 
 void BM_floorComboFill(benchmark::State& state)
@@ -70,8 +73,45 @@ void BM_floorComboFill(benchmark::State& state)
     bench::setCalls(state, 1);
 }
 
+// Choosing a group comes down to its accounts: every group of the broker
+// type whose name is the chosen one (names need not be unique), and every
+// key of such a group looked up in a hash of the accounts, the account
+// appended to the list.
+void BM_floorGroupAccounts(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
+    QHash<QString, boost::shared_ptr<ZR::CAccount>> accounts;
+    for (const auto& account : profile.accounts) {
+        accounts.insert(QString::fromStdString(account->m_strKey), account);
+    }
+    const QVector<ZR::CAccountGroup>& list = profile.accountGroups.value(2);
+    const QString first = bench::groupName(groups / 3 - 1); // entry index - 1: entry 0 is "全部账号"
+    const QString second = bench::groupName(2 * groups / 3 - 1);
+    bool toFirst = true;
+    for (auto _ : state) {
+        const QString& name = toFirst ? first : second;
+        toFirst = !toFirst;
+        std::list<boost::shared_ptr<nnservice::CAccountInfo>> out;
+        for (const ZR::CAccountGroup& group : list) {
+            if (group.m_qsName != name) {
+                continue;
+            }
+            for (auto it = group.m_accounts.constBegin(); it != group.m_accounts.constEnd(); ++it) {
+                const auto found = accounts.constFind(it.key());
+                if (found != accounts.constEnd() && found.value()) {
+                    out.push_back(found.value());
+                }
+            }
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    bench::setCalls(state, 1);
+}
+
 } // namespace
 
 BENCHMARK(BM_reload)->Name("selector.reload")->Apply(sizes);
 BENCHMARK(BM_select)->Name("selector.selectGroup")->Apply(sizes);
 BENCHMARK(BM_floorComboFill)->Name("floor.comboFill")->Apply(sizes);
+BENCHMARK(BM_floorGroupAccounts)->Name("floor.groupAccounts")->Apply(sizes);

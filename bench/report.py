@@ -12,17 +12,36 @@ import sys
 UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
-def goal_of(op):
-    """(ratio limit, growth limit or None) for an operation."""
-    if op.startswith("heap."):
-        return 2.0, None
-    if op == "catalogue.getTitle":
-        return 2.0, None
-    if op.startswith("catalogue."):
-        return 1.3, None
-    if op == "panel.iAmAlive":
-        return 1.2, None
-    return 2.0, 12.0
+# Ratio limits against each row's own floor; None: the row is reported only.
+RATIO_GOALS = {
+    "catalogue.getTitle": 1.25,
+    "catalogue.getDockWidgetInfo(id,info)": 1.1,
+    "catalogue.getDockWidgetInfo(id)": 1.1,
+    "catalogue.isCopiable": 1.1,
+    "catalogue.allowInTradeType": 1.1,
+    "panel.iAmAlive": 1.2,
+    "panel.iAmAlive(dependent)": 0.6,
+    "selector.reload": 1.15,
+    "selector.selectGroup": 2.0,
+    "product.refreshData": 1.1,
+    "product.refreshData(changed)": 1.1,
+    "product.getProducts": 2.0,
+    "product.getAccounts": 2.0,
+    "product.getAccountInfos": 2.0,
+    # The floor is a naive std::set of the records; the filter is to beat it.
+    "filter.setAccountInfos": 0.5,
+    "filter.setAccountInfos(unchanged)": 0.3,
+    "heap.selector": 2.0,
+    "heap.productBox": None,  # the bare floor leaves out what the layout holds
+    "heap.productBox(storage)": 1.1,
+    "heap.filter": 2.0,
+}
+# Time goals of rows without a floor, by (operation, size), in ns.
+TIME_GOALS = {
+    ("profile.load", "100000 accounts"): 1.5e9,
+}
+# Growth from one size to the next may exceed the floor's own growth by this.
+GROWTH_SLACK = 1.2
 
 
 def split_name(run_name):
@@ -30,7 +49,7 @@ def split_name(run_name):
     parts = run_name.split("/")
     size = []
     for part in parts[1:]:
-        if part.startswith("iterations:"):
+        if part.startswith("iterations:") or part in ("real_time", "process_time"):
             continue
         if ":" in part:
             key, value = part.split(":", 1)
@@ -86,9 +105,42 @@ def load(path):
     return data.get("context", {}), runs, order
 
 
+def program_rows(path):
+    """Rows of bench/programs.py: the program as a user runs it."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    rows = []
+    failures = 0
+    peaks = {}
+    for r in data["rows"]:
+        op, size = r["op"], r["size"]
+        time_goal = peak_goal = ""
+        time_ok = peak_ok = None
+        note = ""
+        if op == "program.query":
+            note = "%.2f M lines/s" % (r["rate"] / 1e6) if r.get("rate") else ""
+            peaks[size] = r["peak"]
+            if size == "1000000 lines":
+                time_goal, time_ok = ">=1M lines/s", bool(r.get("rate")) and r["rate"] >= 1e6
+                flat = peaks.get("100000 lines")
+                peak_goal = "<32 MiB, flat"
+                peak_ok = r["peak"] < 32 * 1024 * 1024 and (flat is None or r["peak"] <= 1.1 * flat)
+        elif op == "program.demo(open)" and size == "10000 accounts":
+            time_goal, time_ok = "<=1 s", r["time"] <= 1.0
+        if not r.get("ok", True):
+            time_ok = False
+            note = "failed"
+        for kind, value, goal, ok in (("", fmt_time(r["time"] * 1e9), time_goal, time_ok),
+                                      ("(peak)", fmt_bytes(r["peak"]), peak_goal, peak_ok)):
+            failures += 1 if ok is False else 0
+            rows.append([op + kind, size, value, note if not kind else "-", "-", "-", "-", "-",
+                         goal or "-", "-" if ok is None else ("yes" if ok else "NO")])
+    return rows, failures
+
+
 def main():
-    if len(sys.argv) != 2:
-        print("usage: report.py BENCHMARK_JSON", file=sys.stderr)
+    if len(sys.argv) not in (2, 3):
+        print("usage: report.py BENCHMARK_JSON [PROGRAMS_JSON]", file=sys.stderr)
         return 2
     context, runs, order = load(sys.argv[1])
 
@@ -105,12 +157,21 @@ def main():
     for name in order:
         base, size = split_name(name)
         run = runs[name]
-        if base.startswith("floor.") or not run["floor"]:
+        if base.startswith("floor."):
             continue
-        floor = floors.get((run["floor"], size))
-        ratio_limit, growth_limit = goal_of(base)
         memory = run["heap"] is not None
         value = run["heap"] if memory else run["time"]
+        show = fmt_bytes if memory else fmt_time
+        if not run["floor"]:
+            limit = TIME_GOALS.get((base, size))
+            ok = None if limit is None else value <= limit
+            failures += 1 if ok is False else 0
+            rows.append([base, size or "-", show(value), "-", "-", "-", "-", "-",
+                         "<=%s" % fmt_time(limit) if limit else "-",
+                         "-" if ok is None else ("yes" if ok else "NO")])
+            continue
+        floor = floors.get((run["floor"], size))
+        ratio_limit = RATIO_GOALS.get(base, 2.0)
         floor_value = None
         if floor:
             floor_value = floor["heap"] if memory else floor["time"]
@@ -122,19 +183,30 @@ def main():
             if floor_value and last["floor"]:
                 floor_growth = floor_value / last["floor"]
         previous[base] = {"value": value, "floor": floor_value}
-        ok = ratio is not None and ratio <= ratio_limit
-        if growth_limit is not None and growth is not None and growth > growth_limit:
+        ok = None
+        if ratio_limit is not None:
+            ok = ratio is not None and ratio <= ratio_limit
+        if growth is not None and floor_growth is not None and growth > GROWTH_SLACK * floor_growth:
             ok = False
-        failures += 0 if ok else 1
-        goal = "<=%.1fx" % ratio_limit + (", growth <=%gx" % growth_limit if growth_limit else "")
-        show = fmt_bytes if memory else fmt_time
+        failures += 1 if ok is False else 0
+        goal = "<=%gx" % ratio_limit if ratio_limit is not None else "-"
+        if not memory and last is not None:
+            goal += ", growth <=%gx floor's" % GROWTH_SLACK
         rows.append([
             base, size or "-", show(value), run["floor"], show(floor_value) if floor_value else "?",
             "%.2f" % ratio if ratio is not None else "?",
             "%.1fx" % growth if growth is not None else "-",
             "%.1fx" % floor_growth if floor_growth is not None else "-",
-            goal, "yes" if ok else "NO",
+            goal, "-" if ok is None else ("yes" if ok else "NO"),
         ])
+
+    program_load = None
+    if len(sys.argv) == 3:
+        extra, extra_failures = program_rows(sys.argv[2])
+        rows += extra
+        failures += extra_failures
+        with open(sys.argv[2], encoding="utf-8") as f:
+            program_load = json.load(f).get("load_avg")
 
     header = ["operation", "size", "per op", "floor", "floor per op", "ratio", "growth", "floor growth",
               "goal", "met"]
@@ -147,11 +219,14 @@ def main():
                         for i, (c, w) in enumerate(zip(r, widths))))
     print(line)
     print("per op: CPU time of one call (median of the repetitions); heap rows: bytes held "
-          "(mallinfo2 uordblks after minus before).")
+          "(mallinfo2 uordblks + hblkhd, after minus before).")
     print("growth: time at this size over time at the previous size (10x the work); "
-          "floor growth: the same for the floor.")
-    print("%d of %d rows miss their goal; goals are reported, not enforced. load average at start: %s"
-          % (failures, len(rows), ", ".join("%.1f" % x for x in context.get("load_avg", []))))
+          "floor growth: the same for the floor; a row's growth may be at most %gx its floor's." % GROWTH_SLACK)
+    print("program rows: wall time and peak resident memory of the whole process (median of runs).")
+    goals = sum(1 for r in rows if r[9] != "-")
+    print("%d of %d rows with a goal miss it; goals are reported, not enforced. load average at start: %s%s"
+          % (failures, goals, ", ".join("%.1f" % x for x in context.get("load_avg", [])),
+             "; before the program rows: " + ", ".join("%.1f" % x for x in program_load) if program_load else ""))
     return 0
 
 

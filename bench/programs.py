@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Times what a user of the tradepanels program does, for scripts/bench.
+
+  programs.py BUILD_DIR OUT_JSON
+
+Runs each case several times in its own process and keeps the median wall
+time and the median peak resident memory (os.wait4 gives each child's own
+ru_maxrss). Inputs are generated into BUILD_DIR/programs/: query lines from
+a fixed seed, profiles by `tradepanels_bench --write-profile`. Plain
+python3, no packages.
+"""
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import time
+
+REPEAT = 3
+
+
+def query_lines(path, count):
+    """`count` query lines: catalogue identifiers, fall-back forms and junk."""
+    if os.path.exists(path):
+        return
+    ids = ["act", "dal", "msg", "opt", "fopt", "odr", "pst", "qte", "itm", "cmd", "mts", "pfm",
+           "otcapr", "nbkt", "fdf", "chq", "act|16777216", "odr|16777216", "ficcincash|1048576",
+           "zzz", "a|b|c"]
+    types = ["1", "2", "4", "8", "64", "1048576", "16777216", "33554432", "0xc5dff", "0x1", "0x8000"]
+    rng = random.Random(20240601)
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        for _ in range(count):
+            f.write("%s\t%s\n" % (rng.choice(ids), rng.choice(types)))
+    os.replace(path + ".tmp", path)
+
+
+def run(argv, stdin_path=None, env=None, timeout=300):
+    """(wall seconds, peak RSS bytes, exit status) of one run."""
+    stdin = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
+    try:
+        start = time.monotonic()
+        proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+        deadline = start + timeout
+        while True:
+            pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.monotonic() > deadline:
+                proc.kill()
+                pid, status, usage = os.wait4(proc.pid, 0)
+                break
+            time.sleep(0.002)
+        wall = time.monotonic() - start
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        err = proc.stderr.read().decode("utf-8", "replace")
+        proc.stderr.close()
+    finally:
+        if stdin_path:
+            stdin.close()
+    if proc.returncode != 0:
+        print("programs.py: %s exited with %d: %s" % (" ".join(argv), proc.returncode, err.strip()), file=sys.stderr)
+    return wall, usage.ru_maxrss * 1024, proc.returncode
+
+
+def measure(argv, stdin_path=None, env=None):
+    times, peaks, ok = [], [], True
+    for _ in range(REPEAT):
+        wall, peak, status = run(argv, stdin_path, env)
+        ok = ok and status == 0
+        times.append(wall)
+        peaks.append(peak)
+    return statistics.median(times), statistics.median(peaks), ok
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, out = sys.argv[1], sys.argv[2]
+    program = os.path.join(build, "bin", "tradepanels")
+    bench = os.path.join(build, "bin", "tradepanels_bench")
+    work = os.path.join(build, "programs")
+    os.makedirs(work, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    rows = []
+
+    for lines in (100000, 1000000):
+        path = os.path.join(work, "query-%d.txt" % lines)
+        query_lines(path, lines)
+        wall, peak, ok = measure([program, "query"], path, env)
+        rows.append({"op": "program.query", "size": "%d lines" % lines, "time": wall, "peak": peak,
+                     "rate": lines / wall if wall else None, "ok": ok})
+
+    cases = [("sample profile", [])]
+    profile = os.path.join(work, "profile-10000.json")
+    if not os.path.exists(profile):
+        subprocess.run([bench, "--write-profile", "10000", profile], check=True)
+    cases.append(("10000 accounts", ["--profile", profile]))
+    for size, extra in cases:
+        shot = os.path.join(work, "demo.png")
+        wall, peak, ok = measure([program, "demo"] + extra + ["--screenshot", shot], None, env)
+        rows.append({"op": "program.demo(open)", "size": size, "time": wall, "peak": peak, "ok": ok})
+
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump({"load_avg": list(os.getloadavg()), "rows": rows}, f, indent=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
