@@ -37,17 +37,4 @@ public:
     }
 };
 
-inline bool CAccountInfoFilter::sameAccounts(const CAccountInfoFilter& other) const
-{
-    if (size() != other.size()) {
-        return false;
-    }
-    for (auto a = begin(), b = other.begin(); a != end(); ++a, ++b) {
-        if (CAccountInfoLess::compare(*a, *b) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace ZR
