@@ -63,7 +63,14 @@ const char* const demoDescription =
     "--trade-type N starts in trade type N: one trade-type bit (0x1 to\n"
     "0x40000000) or 0xc5dff, decimal or 0x hexadecimal.\n"
     "With --screenshot the window is rendered offscreen at 1400x860 with a\n"
-    "representative layout, written as PNG, and the program exits.";
+    "representative layout, written as PNG, and the program exits.\n"
+    "\n"
+    "The window saves its tabs, trade type, profile and geometry when it\n"
+    "closes and restores them when it starts, in --settings FILE (an INI file)\n"
+    "or by default in the user's tradepanels/demo.ini. --no-restore starts\n"
+    "with the built-in layout and still saves. A --screenshot run touches no\n"
+    "settings unless --settings is given. --trade-type and --profile win over\n"
+    "the saved ones.";
 
 // Decimal or 0x hexadecimal, no sign or spaces; one of the trade types the
 // demo offers.
@@ -127,6 +134,11 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
             "Write JSON reports of the window's widgets to <file> (at start, on Ctrl+Shift+F12, on "
             "close)."),
         QStringLiteral("file"));
+    const QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                            QStringLiteral("Keep the window's state in the INI file <file>."),
+                                            QStringLiteral("file"));
+    const QCommandLineOption noRestore(
+        QStringLiteral("no-restore"), QStringLiteral("Start with the built-in layout, not the saved state."));
     const QCommandLineOption tradeTypeOption(
         QStringLiteral("trade-type"), QStringLiteral("Start in trade type <n> (decimal or 0x hexadecimal)."),
         QStringLiteral("n"));
@@ -152,6 +164,8 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
         parser.addOption(screenshot);
         parser.addOption(introspect);
         parser.addOption(tradeTypeOption);
+        parser.addOption(settingsOption);
+        parser.addOption(noRestore);
     } else {
         known = false;
         parser.setApplicationDescription(QString::fromUtf8(generalDescription));
@@ -207,6 +221,16 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
             return 2;
         }
     }
+    if (invocation.command == Invocation::Command::Demo && parser.isSet(settingsOption)) {
+        invocation.settingsPath = parser.value(settingsOption);
+        if (invocation.settingsPath.isEmpty()) {
+            printUsageError(parser, QStringLiteral("--settings needs a file name"));
+            return 2;
+        }
+    }
+    invocation.restore = !(invocation.command == Invocation::Command::Demo && parser.isSet(noRestore));
+    invocation.tradeTypeGiven =
+        invocation.command == Invocation::Command::Demo && parser.isSet(tradeTypeOption);
     if (invocation.command == Invocation::Command::Demo && parser.isSet(tradeTypeOption) &&
         !parseDemoTradeType(parser.value(tradeTypeOption), invocation.tradeType)) {
         printUsageError(parser, QStringLiteral("--trade-type: '%1' is not a trade type (one bit from 0x1 to "

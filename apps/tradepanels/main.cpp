@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -33,9 +37,18 @@ int main(int argc, char** argv)
     }
 
     tpcli::configureLogging();
+    // The demo starts from the profile its saved state names unless it is
+    // given one.
+    std::unique_ptr<QSettings> demoSettings;
+    QStringList demoNotes;
+    QString profilePath = invocation.profilePath;
+    if (invocation.command == tpcli::Invocation::Command::Demo) {
+        demoSettings = tpcli::openDemoSettings(invocation);
+        profilePath = tpcli::demoProfilePath(invocation, demoSettings.get(), demoNotes);
+    }
     // Before any window system is reached: a broken profile is reported the
     // same way for every command, display or not.
-    if (!tpcli::installProfile(invocation.profilePath)) {
+    if (!tpcli::installProfile(profilePath)) {
         return 2;
     }
 
@@ -49,13 +62,16 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         tpcli::endDisplayGuard();
         tpcli::DemoOptions options;
-        options.profileLabel = invocation.profilePath.isEmpty()
-                                   ? QStringLiteral("built-in sample")
-                                   : QDir::toNativeSeparators(invocation.profilePath);
+        options.profileLabel =
+            profilePath.isEmpty() ? QStringLiteral("built-in sample") : QDir::toNativeSeparators(profilePath);
+        options.profilePath = profilePath.isEmpty() ? QString() : QFileInfo(profilePath).absoluteFilePath();
         options.screenshotPath = invocation.screenshotPath;
         options.introspectPath = invocation.introspectPath;
         options.tradeType = static_cast<nnservice::EKoTraderType>(invocation.tradeType);
-        return tpcli::runDemo(options);
+        options.tradeTypeGiven = invocation.tradeTypeGiven;
+        options.restore = invocation.restore;
+        options.notes = demoNotes;
+        return tpcli::runDemo(options, demoSettings.get());
     }
 
     QCoreApplication app(argc, argv);

@@ -227,7 +227,11 @@ TEST_F(DemoWindowTest, ACopyOpensInTheNextTabWithTheLoggedInAccountsOfItsTradeTy
     EXPECT_NE(copy, accounts);
     EXPECT_EQ(tabIndexOf(area, copy), 1); // right after its source
     EXPECT_EQ(area->currentIndex(), 1);
-    EXPECT_EQ(area->tabText(1), ZR::getTitle(QStringLiteral("act"), nnservice::TRADER_TYPE_STOCK));
+    // The copy's tab tells it from its source's by its widget number.
+    const QString caption = ZR::getTitle(QStringLiteral("act"), nnservice::TRADER_TYPE_STOCK);
+    EXPECT_EQ(area->tabText(0), caption);
+    EXPECT_EQ(area->tabText(1), caption + QStringLiteral(" (2)"));
+    EXPECT_EQ(copy->windowTitle(), area->tabText(1));
     EXPECT_TRUE(copy->isAcquired());
     EXPECT_EQ(copy->widgetNo(), 2);
     // Stock accounts that are logged in, in the user's order; the copy shows them.

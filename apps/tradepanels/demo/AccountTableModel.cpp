@@ -77,7 +77,7 @@ QVariant AccountTableModel::headerData(int section, Qt::Orientation orientation,
     }
     switch (section) {
     case NameColumn:
-        return QStringLiteral("名称 Name");
+        return QStringLiteral("Name");
     case KeyColumn:
         return QStringLiteral("Key");
     case BrokerTypeColumn:

@@ -28,7 +28,7 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* caption = new QLabel(QStringLiteral("账号组"), this);
+    auto* caption = new QLabel(QStringLiteral("Account group"), this);
     row->addWidget(caption);
     m_groups = new ZR::CAccountGroupSelector(tradeType(), this);
     m_groups->setObjectName(QStringLiteral("groupSelector"));

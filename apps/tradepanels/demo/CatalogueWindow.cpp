@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTableView>
@@ -96,11 +97,15 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     m_view->setColumnWidth(CatalogueTableModel::IdColumn, idColumnWidth);
 
     auto* chooser = new QHBoxLayout;
-    auto* chooserLabel = new QLabel(QStringLiteral("Trade type:"), this);
+    auto* chooserLabel = new QLabel(QStringLiteral("&Trade type:"), this);
     chooserLabel->setBuddy(m_tradeTypes);
     chooser->addWidget(chooserLabel);
     chooser->addWidget(m_tradeTypes);
     chooser->addStretch(1);
+
+    // Escape closes it as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chooser);

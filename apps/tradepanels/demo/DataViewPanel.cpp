@@ -25,13 +25,13 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(new QLabel(QStringLiteral("产品"), this));
+    row->addWidget(new QLabel(QStringLiteral("Product"), this));
     m_products = new ZR::CProductInputSelectWidget(0, this);
     m_products->setObjectName(QStringLiteral("productBox"));
     m_products->setMinimumWidth(productBoxMinimumWidth);
     row->addWidget(m_products);
     row->addSpacing(6);
-    row->addWidget(new QLabel(QStringLiteral("类别"), this));
+    row->addWidget(new QLabel(QStringLiteral("Category"), this));
     m_categories = new QComboBox(this);
     m_categories->setObjectName(QStringLiteral("categoryBox"));
     m_categories->setMinimumWidth(categoryBoxMinimumWidth);

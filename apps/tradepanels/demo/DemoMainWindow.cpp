@@ -8,17 +8,25 @@
 #include "apps/tradepanels/demo/MessageCentre.h"
 #include "apps/tradepanels/demo/PanelChooser.h"
 #include "apps/tradepanels/demo/PanelHost.h"
+#include "apps/tradepanels/demo/ScreenFit.h"
+#include "apps/tradepanels/demo/SessionState.h"
 #include "apps/tradepanels/demo/SettingPageDialog.h"
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
+#include "tradepanels/catalogue/PanelTitle.h"
 #include "tradepanels/selectors/CProductInputSelectWidget.h"
 #include "tradepanels/widgets/CViewMessagesWidget.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -30,6 +38,8 @@ namespace {
 constexpr int chooserMinimumWidth = 230;
 constexpr int tradeTypeBoxMinimumWidth = 150;
 constexpr int tradeTypeBoxVisibleItems = 20;
+// How long a passing remark stays in the status bar.
+constexpr int remarkTimeoutMs = 5000;
 
 // The sample products the start layout's data views show.
 constexpr int startOrdersProduct = 101;
@@ -40,6 +50,14 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QAction* addMenuAction(QMenu* menu, const QString& name, const QString& text, const QList<QKeySequence>& keys)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    return action;
 }
 
 } // namespace
@@ -54,8 +72,8 @@ DemoMainWindow::DemoMainWindow(const QString& profileLabel, nnservice::EKoTrader
 
     m_chooser = new PanelChooser(this);
     m_chooser->setTradeType(tradeType);
-    connect(m_chooser, &PanelChooser::openRequested, this, [this](const QString& id) { openPanel(id); });
-    auto* chooserDock = new QDockWidget(QStringLiteral("Panels 面板"), this);
+    connect(m_chooser, &PanelChooser::openRequested, this, &DemoMainWindow::openFromChooser);
+    auto* chooserDock = new QDockWidget(QStringLiteral("Panels"), this);
     chooserDock->setObjectName(QStringLiteral("panelChooserDock"));
     chooserDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     chooserDock->setWidget(m_chooser);
@@ -69,13 +87,16 @@ DemoMainWindow::DemoMainWindow(const QString& profileLabel, nnservice::EKoTrader
     connect(m_host.get(), &PanelHost::settingPageRequested, this, &DemoMainWindow::showSettingPage);
     connect(m_docks, &DockAreas::settingsRequested, this,
             [this](DemoPanel* panel) { showSettingPage(panel->settingPage()); });
+    connect(m_docks, &DockAreas::tabsChanged, this, &DemoMainWindow::updateTabOrder);
 
     m_messages = new MessageCentre(this);
+    buildToolBar();
     buildMenus();
     buildStatusBar();
 
     updateWindowTitle();
     updateAliveCount();
+    updateTabOrder();
 }
 
 DemoMainWindow::~DemoMainWindow()
@@ -84,37 +105,83 @@ DemoMainWindow::~DemoMainWindow()
     m_host.reset();
 }
 
-void DemoMainWindow::buildMenus()
+void DemoMainWindow::buildToolBar()
 {
     auto* toolBar = addToolBar(QStringLiteral("Main"));
     toolBar->setObjectName(QStringLiteral("mainToolBar"));
     toolBar->setMovable(false);
-    toolBar->addWidget(plainLabel(QStringLiteral("  交易类型 Trade type  "), this));
     m_tradeTypes = new QComboBox(this);
     m_tradeTypes->setObjectName(QStringLiteral("tradeTypeChooser"));
     m_tradeTypes->setMinimumWidth(tradeTypeBoxMinimumWidth);
     m_tradeTypes->setMaxVisibleItems(tradeTypeBoxVisibleItems);
     for (const nnservice::EKoTraderType type : tradeTypeChoices()) {
-        m_tradeTypes->addItem(QStringLiteral("%1  (%2)").arg(tradeTypeLabel(type), hexText(type)),
-                              static_cast<int>(type));
+        m_tradeTypes->addItem(tradeTypeText(type), static_cast<int>(type));
     }
     m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(tradeType())));
+    // Chosen by mouse or by key (Up, Down, typing): the combo box reports
+    // both as activated, and not its own changes from setTradeType.
     connect(m_tradeTypes, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         setTradeType(static_cast<nnservice::EKoTraderType>(m_tradeTypes->itemData(index).toInt()));
     });
+    auto* label = new QLabel(QStringLiteral("&Trade type"), this);
+    label->setObjectName(QStringLiteral("tradeTypeLabel"));
+    label->setBuddy(m_tradeTypes);
+    label->setContentsMargins(label->fontMetrics().averageCharWidth(), 0, 0, 0);
+    toolBar->addWidget(label);
     toolBar->addWidget(m_tradeTypes);
     toolBar->addSeparator();
+}
 
+void DemoMainWindow::buildMenus()
+{
     QMenu* panels = menuBar()->addMenu(QStringLiteral("&Panels"));
-    QAction* catalogue =
-        panels->addAction(QStringLiteral("Panel &catalogue..."), this, &DemoMainWindow::showCatalogue);
+    QAction* find = addMenuAction(panels, QStringLiteral("findPanelAction"), QStringLiteral("&Find panel"),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    connect(find, &QAction::triggered, m_chooser, [this] {
+        m_chooser->parentWidget()->show();
+        m_chooser->focusSearch();
+    });
+    QAction* copy = addMenuAction(panels, QStringLiteral("copyPanelAction"), QStringLiteral("&Copy panel"),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_D)});
+    connect(copy, &QAction::triggered, this, [this] {
+        DemoPanel* panel = m_docks->currentPanel();
+        if (panel && !copyPanel(panel)) {
+            statusBar()->showMessage(QStringLiteral("This kind of panel cannot be copied"), remarkTimeoutMs);
+        }
+    });
+    QAction* close = addMenuAction(panels, QStringLiteral("closeTabAction"), QStringLiteral("Close &tab"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    connect(close, &QAction::triggered, this, [this] { closePanel(m_docks->currentPanel()); });
     panels->addSeparator();
-    panels->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    QAction* catalogue =
+        addMenuAction(panels, QStringLiteral("catalogueAction"), QStringLiteral("Panel c&atalogue..."), {});
+    connect(catalogue, &QAction::triggered, this, &DemoMainWindow::showCatalogue);
+    panels->addSeparator();
+    QAction* quit = addMenuAction(panels, QStringLiteral("quitAction"), QStringLiteral("&Quit"),
+                                  QKeySequence::keyBindings(QKeySequence::Quit));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    QAction* next =
+        addMenuAction(window, QStringLiteral("nextTabAction"), QStringLiteral("&Next tab"),
+                      {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(next, &QAction::triggered, this, [this] { m_docks->stepTab(1); });
+    // Shift+Tab arrives as Backtab, with or without the Shift.
+    QAction* previous = addMenuAction(
+        window, QStringLiteral("previousTabAction"), QStringLiteral("&Previous tab"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
+    connect(previous, &QAction::triggered, this, [this] { m_docks->stepTab(-1); });
+
     QMenu* messages = menuBar()->addMenu(QStringLiteral("&Messages"));
-    QAction* simulate =
-        messages->addAction(QStringLiteral("&Simulate message"), m_messages, &MessageCentre::simulateMessage);
-    simulate->setObjectName(QStringLiteral("simulateMessageAction"));
-    messages->addAction(QStringLiteral("&Show messages"), m_messages, &MessageCentre::showMessages);
+    QAction* simulate = addMenuAction(messages, QStringLiteral("simulateMessageAction"),
+                                      QStringLiteral("&Simulate message"), {});
+    connect(simulate, &QAction::triggered, m_messages, &MessageCentre::simulateMessage);
+    QAction* show =
+        addMenuAction(messages, QStringLiteral("showMessagesAction"), QStringLiteral("S&how messages"), {});
+    connect(show, &QAction::triggered, m_messages, &MessageCentre::showMessages);
+
+    QToolBar* toolBar = findChild<QToolBar*>(QStringLiteral("mainToolBar"));
     toolBar->addAction(simulate);
     toolBar->addAction(catalogue);
 }
@@ -146,14 +213,21 @@ void DemoMainWindow::closePanel(DemoPanel* panel)
     m_host->closePanel(panel);
 }
 
+void DemoMainWindow::openFromChooser(const QString& id)
+{
+    if (DemoPanel* panel = openPanel(id)) {
+        m_docks->focusPanel(panel);
+    }
+}
+
 void DemoMainWindow::setTradeType(nnservice::EKoTraderType type)
 {
+    m_host->setTradeType(type);
     const int index = m_tradeTypes->findData(static_cast<int>(type));
     if (index >= 0 && index != m_tradeTypes->currentIndex()) {
         m_tradeTypes->setCurrentIndex(index);
     }
     m_chooser->setTradeType(type);
-    m_host->setTradeType(type);
     updateWindowTitle();
 }
 
@@ -178,6 +252,111 @@ void DemoMainWindow::openStartLayout()
     copyPanel(openPanel(QStringLiteral("quograph"), 3));
     m_docks->setCurrentArea(0);
     m_messages->addStartMessages();
+}
+
+SessionState DemoMainWindow::captureSession() const
+{
+    SessionState state;
+    state.geometry = saveGeometry();
+    state.windowState = saveState();
+    state.tradeType = static_cast<int>(tradeType());
+    state.profilePath = m_profilePath;
+    state.currentArea = m_docks->currentArea();
+    for (int a = 0; a < AreaCount; ++a) {
+        const QTabWidget* tabs = m_docks->area(a);
+        SessionState::Area area;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (const DemoPanel* panel = m_docks->panelAt(tabs, i)) {
+                if (i == tabs->currentIndex()) {
+                    area.currentTab = static_cast<int>(area.panels.size());
+                }
+                area.panels.append({panel->id(), panel->widgetNo(), static_cast<int>(panel->tradeType()),
+                                    panel->saveLayout()});
+            }
+        }
+        state.areas << area;
+    }
+    return state;
+}
+
+bool DemoMainWindow::restoreSession(QSettings& settings, bool keepTradeType)
+{
+    SessionState state;
+    QString message;
+    QStringList notes;
+    if (!SessionState::read(settings, AreaCount, state, message, notes)) {
+        if (!message.isEmpty()) {
+            addNote(message);
+        }
+        return false;
+    }
+    if (!keepTradeType) {
+        setTradeType(static_cast<nnservice::EKoTraderType>(state.tradeType));
+    }
+    const QString type = tradeTypeText(tradeType());
+    for (int a = 0; a < state.areas.size(); ++a) {
+        const SessionState::Area& area = state.areas.at(a);
+        int current = -1;
+        for (int i = 0; i < area.panels.size(); ++i) {
+            const SessionState::Panel& saved = area.panels.at(i);
+            const QString caption = ZR::getTitle(saved.kind, tradeType());
+            const QString name =
+                caption.isEmpty() ? saved.kind : QStringLiteral("%1 (%2)").arg(caption, saved.kind);
+            if (!ZR::ITradeDockableWidget::dockWidgetInfos().count(saved.kind)) {
+                notes << QStringLiteral("Panel kind %1 is unknown; its tab was not restored").arg(saved.kind);
+            } else if (!ZR::ITradeDockableWidget::allowInTradeType(saved.kind, tradeType())) {
+                notes
+                    << QStringLiteral("%1 is not allowed under %2; its tab was not restored").arg(name, type);
+            } else if (!ZR::ITradeDockableWidget::hasAuthTradeType(saved.kind, tradeType())) {
+                notes << QStringLiteral("No right for %1 under %2; its tab was not restored").arg(name, type);
+            } else if (m_host->openPanel(saved.kind, a, saved.widgetNumber, saved.layout) &&
+                       i <= area.currentTab) {
+                current = m_docks->area(a)->count() - 1;
+            }
+        }
+        if (current >= 0) {
+            m_docks->area(a)->setCurrentIndex(current);
+        }
+    }
+    if (!state.geometry.isEmpty()) {
+        restoreGeometry(state.geometry);
+    }
+    if (!state.windowState.isEmpty()) {
+        restoreState(state.windowState);
+    }
+    m_docks->setCurrentArea(state.currentArea);
+    for (const QString& note : notes) {
+        addNote(note);
+    }
+    return true;
+}
+
+bool DemoMainWindow::saveSession(QSettings& settings)
+{
+    QString message;
+    if (!captureSession().write(settings, message)) {
+        addNote(message);
+        return false;
+    }
+    return true;
+}
+
+void DemoMainWindow::addNote(const QString& text)
+{
+    m_notes << text;
+    statusBar()->showMessage(m_notes.join(QStringLiteral("; ")));
+}
+
+void DemoMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_settings) {
+        saveSession(*m_settings);
+    }
+    // The other windows go with this one, so that the program ends.
+    if (m_catalogue) {
+        m_catalogue->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void DemoMainWindow::addMessage(const QString& text)
@@ -220,11 +399,23 @@ QDialog* DemoMainWindow::settingDialog() const
     return m_settingDialog;
 }
 
+tpcli::CatalogueWindow* DemoMainWindow::catalogueWindow() const
+{
+    return m_catalogue;
+}
+
+QAction* DemoMainWindow::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
 void DemoMainWindow::showSettingPage(int pageId)
 {
     m_lastSettingPage = pageId;
     delete m_settingDialog.data();
     m_settingDialog = new SettingPageDialog(pageId, this);
+    m_settingDialog->adjustSize();
+    fitIntoScreen(m_settingDialog, this);
     m_settingDialog->show();
 }
 
@@ -233,9 +424,11 @@ void DemoMainWindow::showCatalogue()
     if (!m_catalogue) {
         m_catalogue = new tpcli::CatalogueWindow(m_profileLabel, this);
         m_catalogue->setAttribute(Qt::WA_DeleteOnClose);
+        fitIntoScreen(m_catalogue, this);
     }
     m_catalogue->show();
     m_catalogue->raise();
+    m_catalogue->activateWindow();
 }
 
 void DemoMainWindow::updateAliveCount()
@@ -246,9 +439,21 @@ void DemoMainWindow::updateAliveCount()
 
 void DemoMainWindow::updateWindowTitle()
 {
-    const QString type = QStringLiteral("%1 (%2)").arg(tradeTypeLabel(tradeType()), hexText(tradeType()));
+    const QString type = tradeTypeText(tradeType());
     setWindowTitle(QStringLiteral("tradepanels demo — ") + type);
-    m_tradeTypeLabel->setText(QStringLiteral("交易类型 ") + type);
+    m_tradeTypeLabel->setText(QStringLiteral("Trade type: ") + type);
+}
+
+void DemoMainWindow::updateTabOrder()
+{
+    // As the window reads: the trade type, the panel chooser, then the dock
+    // areas left to right and top to bottom.
+    QList<QWidget*> chain = {m_tradeTypes, m_chooser->searchBox(), m_chooser->list(),
+                             m_chooser->openButton()};
+    chain << m_docks->focusChain();
+    for (int i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    }
 }
 
 } // namespace tpdemo

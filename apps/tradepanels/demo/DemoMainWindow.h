@@ -9,9 +9,12 @@
 
 #include <memory>
 
+class QAction;
+class QCloseEvent;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QSettings;
 class QTabWidget;
 
 namespace ZR {
@@ -29,11 +32,13 @@ class DockAreas;
 class MessageCentre;
 class PanelChooser;
 class PanelHost;
+struct SessionState;
 
 // The reference host: a terminal window whose dock area holds trade panels
 // in dock tab pages, with a panel chooser, a trade-type chooser, the message
 // centre's badge and the settings and catalogue windows. The panels
-// themselves are the panel host's.
+// themselves are the panel host's. It keeps its state in settings between
+// runs when it is given some.
 class DemoMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -62,13 +67,31 @@ public:
     // The panels, accounts, a data view or two and unread messages.
     void openStartLayout();
 
+    // The profile file the state names (empty: the built-in sample).
+    void setProfilePath(const QString& path) { m_profilePath = path; }
+    // Where closing the window saves its state; null: nowhere.
+    void setSessionSettings(QSettings* settings) { m_settings = settings; }
+    // The window as it is now, and the way back to it. restoreSession
+    // rebuilds the tabs from the saved state (under the saved trade type
+    // unless keepTradeType) and returns false, leaving the window as it was,
+    // when nothing usable was saved; kinds that may not be opened under the
+    // trade type are skipped with a note.
+    SessionState captureSession() const;
+    bool restoreSession(QSettings& settings, bool keepTradeType = false);
+    bool saveSession(QSettings& settings);
+    // Shows a note in the status bar and keeps it for notes().
+    void addNote(const QString& text);
+    QStringList notes() const { return m_notes; }
+
     void addMessage(const QString& text);
     // Lists the messages and marks them read.
     void showMessages();
+    void showCatalogue();
 
     // Read access for the program and tests.
     QList<DemoPanel*> openPanels() const;
     QTabWidget* area(int index) const;
+    DockAreas* dockAreas() const { return m_docks; }
     PanelChooser* panelChooser() const { return m_chooser; }
     QComboBox* tradeTypeBox() const { return m_tradeTypes; }
     ZR::CViewMessagesWidget* messagesButton() const;
@@ -78,16 +101,26 @@ public:
     // The page last asked for through sig_showSettingPage, -1 before.
     int lastSettingPage() const { return m_lastSettingPage; }
     QDialog* settingDialog() const;
+    tpcli::CatalogueWindow* catalogueWindow() const;
+    // The window's actions by object name ("closeTabAction", ...).
+    QAction* action(const QString& name) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildToolBar();
     void buildMenus();
     void buildStatusBar();
     void updateAliveCount();
     void updateWindowTitle();
+    void updateTabOrder();
     void showSettingPage(int pageId);
-    void showCatalogue();
+    void openFromChooser(const QString& id);
 
     QString m_profileLabel;
+    QString m_profilePath;
+    QSettings* m_settings = nullptr;
     DockAreas* m_docks = nullptr;
     std::unique_ptr<PanelHost> m_host;
     MessageCentre* m_messages = nullptr;
@@ -96,6 +129,7 @@ private:
     QComboBox* m_tradeTypes = nullptr;
     QLabel* m_tradeTypeLabel = nullptr;
     QLabel* m_aliveLabel = nullptr;
+    QStringList m_notes;
     int m_lastSettingPage = -1;
     QPointer<QDialog> m_settingDialog;
     QPointer<tpcli::CatalogueWindow> m_catalogue;

@@ -4,7 +4,9 @@
 #include "host/CDockTabPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QPair>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,11 +44,13 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
         connect(area, &QTabWidget::tabBarClicked, this, [this, i] { m_currentArea = i; });
         connect(area->tabBar(), &QWidget::customContextMenuRequested, this,
                 [this, area](const QPoint& pos) { showTabMenu(area, pos); });
+        connect(area->tabBar(), &QTabBar::tabMoved, this, &DockAreas::tabsChanged);
         m_areas << area;
     }
     for (QSplitter* column : columns) {
         column->setChildrenCollapsible(false);
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
 DockAreas::~DockAreas() = default;
@@ -83,6 +87,7 @@ void DockAreas::insertPanel(DemoPanel* panel, int areaIndex, int index)
     area->tabBar()->setTabButton(at, QTabBar::RightSide, close);
     area->setCurrentIndex(at);
     m_currentArea = std::max(0, indexOf(area));
+    Q_EMIT tabsChanged();
 }
 
 void DockAreas::removePage(QWidget* page)
@@ -91,6 +96,7 @@ void DockAreas::removePage(QWidget* page)
         const int index = area->indexOf(page);
         if (index >= 0) {
             area->removeTab(index);
+            Q_EMIT tabsChanged();
         }
     }
 }
@@ -113,6 +119,78 @@ DemoPanel* DockAreas::panelAt(const QTabWidget* area, int index) const
 {
     auto* page = qobject_cast<VQ::CDockTabPage*>(area->widget(index));
     return page ? dynamic_cast<DemoPanel*>(page->widget()) : nullptr;
+}
+
+DemoPanel* DockAreas::currentPanel() const
+{
+    const QTabWidget* area = m_areas.value(m_currentArea);
+    return area ? panelAt(area, area->currentIndex()) : nullptr;
+}
+
+void DockAreas::stepTab(int steps)
+{
+    // Every tab as (area, index), in reading order.
+    QVector<QPair<int, int>> tabs;
+    int current = -1;
+    for (int a = 0; a < m_areas.size(); ++a) {
+        for (int i = 0; i < m_areas.at(a)->count(); ++i) {
+            if (a == m_currentArea && i == m_areas.at(a)->currentIndex()) {
+                current = static_cast<int>(tabs.size());
+            }
+            tabs.append({a, i});
+        }
+    }
+    if (tabs.isEmpty()) {
+        return;
+    }
+    const int count = static_cast<int>(tabs.size());
+    // From an area without tabs, one step forward is the first tab.
+    const int from = current >= 0 ? current : (steps > 0 ? -1 : count);
+    const int to = ((from + steps) % count + count) % count;
+    QTabWidget* area = m_areas.at(tabs.at(to).first);
+    area->setCurrentIndex(tabs.at(to).second);
+    m_currentArea = tabs.at(to).first;
+    area->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+void DockAreas::focusPanel(const DemoPanel* panel)
+{
+    int at = 0;
+    int index = 0;
+    if (!locate(panel, at, index)) {
+        return;
+    }
+    m_areas.at(at)->setCurrentIndex(index);
+    m_currentArea = at;
+    m_areas.at(at)->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget*> DockAreas::focusChain() const
+{
+    QList<QWidget*> chain;
+    for (QTabWidget* area : m_areas) {
+        chain << area->tabBar();
+        for (int i = 0; i < area->count(); ++i) {
+            for (QWidget* widget : area->widget(i)->findChildren<QWidget*>()) {
+                // Not the parts of a popup (their own window) nor widgets that
+                // hand their focus to another.
+                if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window() &&
+                    !widget->focusProxy()) {
+                    chain << widget;
+                }
+            }
+        }
+    }
+    return chain;
+}
+
+void DockAreas::followFocus(QWidget* now)
+{
+    for (int a = 0; now && a < m_areas.size(); ++a) {
+        if (m_areas.at(a)->isAncestorOf(now)) {
+            m_currentArea = a;
+        }
+    }
 }
 
 void DockAreas::showTabMenu(QTabWidget* area, const QPoint& pos)

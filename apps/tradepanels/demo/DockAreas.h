@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSplitter>
 #include <QVector>
 
@@ -25,7 +26,8 @@ public:
 
     QTabWidget* area(int index) const { return m_areas.value(index); }
     int indexOf(const QTabWidget* area) const;
-    // The area new panels go to by default: the one last clicked or filled.
+    // The area new panels go to and the keyboard acts on: the one last
+    // clicked, focused or filled.
     int currentArea() const { return m_currentArea; }
     void setCurrentArea(int index);
 
@@ -37,15 +39,29 @@ public:
     // Where the panel's tab is; false when it has none.
     bool locate(const DemoPanel* panel, int& area, int& index) const;
     DemoPanel* panelAt(const QTabWidget* area, int index) const;
+    // The panel of the current area's current tab; null when it has none.
+    DemoPanel* currentPanel() const;
+    // Makes the tab that many steps away the current one and focuses its
+    // tab bar; the steps run through every tab of every area in order and
+    // wrap around.
+    void stepTab(int steps);
+    // Makes the panel's tab current and focuses its tab bar.
+    void focusPanel(const DemoPanel* panel);
+    // What Tab visits in the dock area, in order: each area's tab bar, then
+    // the focusable widgets of its pages.
+    QList<QWidget*> focusChain() const;
 
 Q_SIGNALS:
     // The tab's close button, the tab bar's close request or the tab menu.
     void closeRequested(DemoPanel* panel);
     void copyRequested(DemoPanel* panel);
     void settingsRequested(DemoPanel* panel);
+    // A tab was added, removed or moved.
+    void tabsChanged();
 
 private:
     void showTabMenu(QTabWidget* area, const QPoint& pos);
+    void followFocus(QWidget* now);
 
     QVector<QTabWidget*> m_areas;
     int m_currentArea = 0;

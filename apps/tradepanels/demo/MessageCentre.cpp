@@ -1,5 +1,6 @@
 #include "apps/tradepanels/demo/MessageCentre.h"
 
+#include "apps/tradepanels/demo/ScreenFit.h"
 #include "tradepanels/widgets/CViewMessagesWidget.h"
 
 #include <QDateTime>
@@ -84,8 +85,9 @@ void MessageCentre::showMessages()
     if (!m_dialog) {
         m_dialog = new QDialog(m_window);
         m_dialog->setObjectName(QStringLiteral("messageDialog"));
-        m_dialog->setWindowTitle(QStringLiteral("消息 Messages"));
+        m_dialog->setWindowTitle(QStringLiteral("Messages"));
         m_dialog->resize(dialogWidth, dialogHeight);
+        fitIntoScreen(m_dialog, m_window);
         auto* layout = new QVBoxLayout(m_dialog);
         m_list = new QListWidget(m_dialog);
         layout->addWidget(m_list);

@@ -4,6 +4,7 @@
 #include "tradepanels/catalogue/PanelTitle.h"
 #include "tradepanels/panel/ITradeDockableWidget.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,7 @@ PanelChooser::PanelChooser(QWidget* parent) : QWidget(parent)
     m_open->setObjectName(QStringLiteral("openPanelButton"));
     layout->addWidget(m_open);
 
+    m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, this, &PanelChooser::applySearch);
     connect(m_search, &QLineEdit::returnPressed, this, &PanelChooser::openCurrent);
     connect(m_list, &QListWidget::itemActivated, this, &PanelChooser::openCurrent);
@@ -47,6 +49,40 @@ PanelChooser::PanelChooser(QWidget* parent) : QWidget(parent)
 }
 
 PanelChooser::~PanelChooser() = default;
+
+void PanelChooser::focusSearch()
+{
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+bool PanelChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        // Onto the first match that can be opened, or the first match.
+        QListWidgetItem* target = nullptr;
+        for (int row = 0; row < m_list->count(); ++row) {
+            QListWidgetItem* item = m_list->item(row);
+            if (item->isHidden()) {
+                continue;
+            }
+            if (!target) {
+                target = item;
+            }
+            if (item->flags() & Qt::ItemIsEnabled) {
+                target = item;
+                break;
+            }
+        }
+        m_list->setFocus(Qt::TabFocusReason);
+        if (target) {
+            m_list->setCurrentItem(target);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void PanelChooser::setTradeType(nnservice::EKoTraderType type)
 {

@@ -10,6 +10,9 @@
 #include "tradepanels/panel/PanelUiEvents.h"
 
 #include <QTabWidget>
+#include <QVector>
+
+#include <algorithm>
 
 namespace tpdemo {
 
@@ -20,12 +23,17 @@ VQ::CDockWindowManager* dockWindowManager()
     return CSingletonT<VQ::CDockWindowManager>::instance();
 }
 
+// Saved states name widget numbers; numbers past this are not sought.
+constexpr int maxSoughtNumber = 99;
+
 // The tab caption: the kind's caption under the trade type, or its
-// identifier for kinds that have no caption there (a tab is never blank).
-QString captionFor(const QString& id, nnservice::EKoTraderType type)
+// identifier for kinds that have no caption there (a tab is never blank),
+// and the widget number from the second panel of a kind on.
+QString captionFor(const DemoPanel* panel)
 {
-    const QString caption = ZR::getTitle(id, type);
-    return caption.isEmpty() ? id : caption;
+    const QString caption = ZR::getTitle(panel->id(), panel->tradeType());
+    const QString text = caption.isEmpty() ? panel->id() : caption;
+    return panel->widgetNo() > 1 ? QStringLiteral("%1 (%2)").arg(text).arg(panel->widgetNo()) : text;
 }
 
 } // namespace
@@ -54,15 +62,26 @@ PanelHost::~PanelHost()
     }
 }
 
-DemoPanel* PanelHost::openPanel(const QString& id, int area)
+bool PanelHost::mayOpen(const QString& id) const
 {
-    if (!ZR::ITradeDockableWidget::allowInTradeType(id, m_tradeType) ||
-        !ZR::ITradeDockableWidget::hasAuthTradeType(id, m_tradeType)) {
+    return ZR::ITradeDockableWidget::allowInTradeType(id, m_tradeType) &&
+           ZR::ITradeDockableWidget::hasAuthTradeType(id, m_tradeType);
+}
+
+DemoPanel* PanelHost::openPanel(const QString& id, int area, int widgetNumber, const QString& layout)
+{
+    if (!mayOpen(id)) {
         return nullptr;
     }
     DemoPanel* panel = createPanel(id, m_nextWidgetId++);
-    panel->setWidgetNo(dockWindowManager()->takeWidgetNo(m_tradeType, id));
+    panel->setWidgetNo(takeNumber(id, widgetNumber));
     panel->setTradeType(m_tradeType);
+    if (!layout.isEmpty()) {
+        panel->restoreLayout(layout);
+        if (panel->tradeType() != m_tradeType) {
+            panel->setTradeType(m_tradeType);
+        }
+    }
     const int target = area >= 0 && area < DockAreas::AreaCount ? area : m_docks->currentArea();
     installPanel(panel, target, m_docks->area(target)->count());
     return panel;
@@ -105,6 +124,22 @@ ZR::ITradeDockableWidget* PanelHost::createCopy(int widgetNumber, const VQ::CLay
     return copy;
 }
 
+int PanelHost::takeNumber(const QString& id, int wanted) const
+{
+    // The manager hands out the lowest free number: take the ones below the
+    // wanted number and give them back.
+    QVector<int> below;
+    int number = dockWindowManager()->takeWidgetNo(m_tradeType, id);
+    while (number < std::min(wanted, maxSoughtNumber)) {
+        below << number;
+        number = dockWindowManager()->takeWidgetNo(m_tradeType, id);
+    }
+    for (const int spare : below) {
+        dockWindowManager()->removeWidgetNo(spare, m_tradeType, id, 0);
+    }
+    return number;
+}
+
 void PanelHost::installPanel(DemoPanel* panel, int area, int index)
 {
     panel->setCopyDelegate(this);
@@ -117,7 +152,7 @@ void PanelHost::installPanel(DemoPanel* panel, int area, int index)
                                       Q_EMIT aliveCountChanged();
                                   }));
     m_docks->insertPanel(panel, area, index);
-    panel->resetWindowTitle(captionFor(panel->id(), panel->tradeType()));
+    panel->resetWindowTitle(captionFor(panel));
     panel->acquire();
     m_panels << panel;
     Q_EMIT aliveCountChanged();
@@ -160,7 +195,7 @@ void PanelHost::setTradeType(nnservice::EKoTraderType type)
     m_tradeType = type;
     for (DemoPanel* panel : m_panels) {
         panel->setTradeType(type);
-        panel->resetWindowTitle(captionFor(panel->id(), type));
+        panel->resetWindowTitle(captionFor(panel));
     }
 }
 

@@ -12,7 +12,7 @@ SettingPageDialog::SettingPageDialog(int pageId, QWidget* parent) : QDialog(pare
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("settingDialog"));
-    setWindowTitle(QStringLiteral("设置 Settings"));
+    setWindowTitle(QStringLiteral("Settings"));
     const QString name = settingPageName(pageId);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(QStringLiteral("Settings page %1\n%2")

@@ -13,15 +13,15 @@ QString settingPageName(int pageId)
         int id;
         const char* name;
     } pages[] = {
-        {ZR::ID_SETTING_NAVI_ACCOUNTGROUP, "账号组设置 Account groups"},
-        {ZR::ID_SETTING_NAVI_EXPORT_ORDER, "导出委托 Export orders"},
-        {ZR::ID_SETTING_NAVI_EXPORT_POSITION, "导出持仓 Export positions"},
-        {ZR::ID_SETTING_NAVI_EXPORT_DEAL, "导出成交 Export deals"},
-        {ZR::ID_SETTING_NAVI_TRADE, "交易设置 Trading"},
+        {ZR::ID_SETTING_NAVI_ACCOUNTGROUP, "Account groups"},
+        {ZR::ID_SETTING_NAVI_EXPORT_ORDER, "Export orders"},
+        {ZR::ID_SETTING_NAVI_EXPORT_POSITION, "Export positions"},
+        {ZR::ID_SETTING_NAVI_EXPORT_DEAL, "Export deals"},
+        {ZR::ID_SETTING_NAVI_TRADE, "Trading"},
     };
     for (const auto& page : pages) {
         if (page.id == pageId) {
-            return QString::fromUtf8(page.name);
+            return QString::fromLatin1(page.name);
         }
     }
     return QString();

@@ -27,6 +27,17 @@ QString tradeTypeLabel(nnservice::EKoTraderType type)
     return name.isEmpty() ? hexText(type) : name;
 }
 
+QString tradeTypeText(nnservice::EKoTraderType type)
+{
+    const QString name = ZR::tradeTypeDisplayName(type);
+    return name.isEmpty() ? hexText(type) : QStringLiteral("%1 (%2)").arg(name, hexText(type));
+}
+
+bool isTradeTypeChoice(int value)
+{
+    return tradeTypeChoices().contains(static_cast<nnservice::EKoTraderType>(value));
+}
+
 QString hexText(int value)
 {
     return QStringLiteral("0x") + QString::number(static_cast<quint32>(value), 16);

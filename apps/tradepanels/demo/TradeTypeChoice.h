@@ -13,6 +13,11 @@ QVector<nnservice::EKoTraderType> tradeTypeChoices();
 // The display name of a trade type, or its hexadecimal value ("0x800") when
 // it has none.
 QString tradeTypeLabel(nnservice::EKoTraderType type);
+// The display name with the value, "股票 (0x1)", or the value alone,
+// "0x800", when there is no name: each written once.
+QString tradeTypeText(nnservice::EKoTraderType type);
+// Whether the value is one of tradeTypeChoices().
+bool isTradeTypeChoice(int value);
 // "0x1" style text.
 QString hexText(int value);
 
