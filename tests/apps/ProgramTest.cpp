@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -296,6 +298,71 @@ TEST_F(ProgramTest, DemoWithoutADisplaySaysHowToRunWithoutOneAndExitsTwo)
         EXPECT_TRUE(run.err.contains("QT_QPA_PLATFORM=offscreen")) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("Reinstalling")) << run.err.toStdString();
     }
+}
+
+TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
+{
+    const QString profile = writeFile(
+        "desk.json", R"({"tradeTypeRights": [1, 2], "accounts": [{"key": "F-1", "brokerType": 1}]})");
+    const QString ini = m_dir.filePath("state.ini");
+    const QString png = m_dir.filePath("demo.png");
+    const auto saved = [&ini](const QString& key) {
+        return QSettings(ini, QSettings::IniFormat).value(key);
+    };
+    const auto tabs = [&ini] {
+        QSettings settings(ini, QSettings::IniFormat);
+        QStringList entries;
+        for (const QString& key : settings.allKeys()) {
+            if (key.startsWith(QLatin1String("area"))) {
+                entries << key + QLatin1Char('=') + settings.value(key).toString();
+            }
+        }
+        return entries;
+    };
+
+    ProgramRun run = runProgram(
+        {"demo", "--settings", ini, "--profile", profile, "--trade-type", "0x2", "--screenshot", png});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(saved("window/tradeType").toInt(), 2);
+    EXPECT_EQ(saved("window/profile").toString(), QFileInfo(profile).absoluteFilePath());
+    const QStringList first = tabs();
+    EXPECT_FALSE(first.isEmpty());
+
+    // Started again with nothing but the file: same profile, trade type, tabs.
+    run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("tradepanels: ")) << run.err.toStdString(); // no note
+    EXPECT_EQ(saved("window/tradeType").toInt(), 2);
+    EXPECT_EQ(saved("window/profile").toString(), QFileInfo(profile).absoluteFilePath());
+    EXPECT_EQ(tabs(), first);
+
+    // --no-restore starts with the built-in layout and still saves.
+    run = runProgram({"demo", "--settings", ini, "--no-restore", "--screenshot", png});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(saved("window/tradeType").toInt(), 1);
+
+    // A saved profile that is gone: a note, and the built-in sample.
+    QSettings(ini, QSettings::IniFormat).setValue("window/profile", m_dir.filePath("gone.json"));
+    run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("Saved profile not loaded")) << run.err.toStdString();
+
+    // A damaged file is a note, never a failure.
+    const QString junk = writeFile("junk.ini", QByteArray("\x89PNG\r\n\x1a\n\0[\xff=\n", 13));
+    run = runProgram({"demo", "--settings", junk, "--screenshot", png});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("Saved state ignored")) << run.err.toStdString();
+}
+
+TEST_F(ProgramTest, DemoScreenshotWithoutSettingsFileTouchesNoSettings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_dir.filePath("home"));
+    environment.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+    const ProgramRun run = runProgram({"demo", "--screenshot", m_dir.filePath("demo.png")}, {}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("home")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("config")));
 }
 
 } // namespace

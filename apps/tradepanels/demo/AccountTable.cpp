@@ -29,6 +29,9 @@ QTableView* createAccountView(AccountTableModel* model, QWidget* parent)
     table->setAlternatingRowColors(true);
     table->setShowGrid(false);
     table->setWordWrap(false);
+    // Tab leaves the table (the arrow keys move within), as it leaves every
+    // other control.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);

@@ -104,7 +104,7 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     chooser->addStretch(1);
 
     // Escape closes it as it closes a dialog.
-    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);

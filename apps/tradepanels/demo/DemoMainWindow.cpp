@@ -17,6 +17,7 @@
 #include "tradepanels/widgets/CViewMessagesWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
@@ -87,7 +88,6 @@ DemoMainWindow::DemoMainWindow(const QString& profileLabel, nnservice::EKoTrader
     connect(m_host.get(), &PanelHost::settingPageRequested, this, &DemoMainWindow::showSettingPage);
     connect(m_docks, &DockAreas::settingsRequested, this,
             [this](DemoPanel* panel) { showSettingPage(panel->settingPage()); });
-    connect(m_docks, &DockAreas::tabsChanged, this, &DemoMainWindow::updateTabOrder);
 
     m_messages = new MessageCentre(this);
     buildToolBar();
@@ -96,7 +96,6 @@ DemoMainWindow::DemoMainWindow(const QString& profileLabel, nnservice::EKoTrader
 
     updateWindowTitle();
     updateAliveCount();
-    updateTabOrder();
 }
 
 DemoMainWindow::~DemoMainWindow()
@@ -157,8 +156,11 @@ void DemoMainWindow::buildMenus()
         addMenuAction(panels, QStringLiteral("catalogueAction"), QStringLiteral("Panel c&atalogue..."), {});
     connect(catalogue, &QAction::triggered, this, &DemoMainWindow::showCatalogue);
     panels->addSeparator();
-    QAction* quit = addMenuAction(panels, QStringLiteral("quitAction"), QStringLiteral("&Quit"),
-                                  QKeySequence::keyBindings(QKeySequence::Quit));
+    // Ctrl+Q also where the platform names another key for Quit, or none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quitKeys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* quit = addMenuAction(panels, QStringLiteral("quitAction"), QStringLiteral("&Quit"), quitKeys);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -444,16 +446,40 @@ void DemoMainWindow::updateWindowTitle()
     m_tradeTypeLabel->setText(QStringLiteral("Trade type: ") + type);
 }
 
-void DemoMainWindow::updateTabOrder()
+QList<QWidget*> DemoMainWindow::focusChain() const
 {
-    // As the window reads: the trade type, the panel chooser, then the dock
-    // areas left to right and top to bottom.
     QList<QWidget*> chain = {m_tradeTypes, m_chooser->searchBox(), m_chooser->list(),
                              m_chooser->openButton()};
     chain << m_docks->focusChain();
-    for (int i = 1; i < chain.size(); ++i) {
-        setTabOrder(chain.at(i - 1), chain.at(i));
+    chain << m_messages->button();
+    return chain;
+}
+
+bool DemoMainWindow::focusNextPrevChild(bool next)
+{
+    // As the window reads: the trade type, the panel chooser, then the dock
+    // areas left to right and top to bottom, then the message button; the
+    // order widgets were made in does not follow the layout.
+    QList<QWidget*> chain;
+    for (QWidget* widget : focusChain()) {
+        if (widget && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            chain << widget;
+        }
     }
+    QWidget* focus = QApplication::focusWidget();
+    int at = -1;
+    for (int i = 0; i < chain.size() && at < 0; ++i) {
+        if (chain.at(i) == focus || chain.at(i)->isAncestorOf(focus)) {
+            at = i;
+        }
+    }
+    if (chain.isEmpty() || (focus && at < 0)) {
+        return QMainWindow::focusNextPrevChild(next);
+    }
+    const int count = static_cast<int>(chain.size());
+    const int to = at < 0 ? (next ? 0 : count - 1) : ((at + (next ? 1 : -1)) % count + count) % count;
+    chain.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace tpdemo

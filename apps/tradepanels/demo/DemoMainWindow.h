@@ -107,6 +107,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildToolBar();
@@ -114,7 +115,8 @@ private:
     void buildStatusBar();
     void updateAliveCount();
     void updateWindowTitle();
-    void updateTabOrder();
+    // What Tab visits, in order.
+    QList<QWidget*> focusChain() const;
     void showSettingPage(int pageId);
     void openFromChooser(const QString& id);
 

@@ -44,7 +44,6 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
         connect(area, &QTabWidget::tabBarClicked, this, [this, i] { m_currentArea = i; });
         connect(area->tabBar(), &QWidget::customContextMenuRequested, this,
                 [this, area](const QPoint& pos) { showTabMenu(area, pos); });
-        connect(area->tabBar(), &QTabBar::tabMoved, this, &DockAreas::tabsChanged);
         m_areas << area;
     }
     for (QSplitter* column : columns) {
@@ -87,7 +86,6 @@ void DockAreas::insertPanel(DemoPanel* panel, int areaIndex, int index)
     area->tabBar()->setTabButton(at, QTabBar::RightSide, close);
     area->setCurrentIndex(at);
     m_currentArea = std::max(0, indexOf(area));
-    Q_EMIT tabsChanged();
 }
 
 void DockAreas::removePage(QWidget* page)
@@ -96,7 +94,6 @@ void DockAreas::removePage(QWidget* page)
         const int index = area->indexOf(page);
         if (index >= 0) {
             area->removeTab(index);
-            Q_EMIT tabsChanged();
         }
     }
 }

@@ -56,8 +56,6 @@ Q_SIGNALS:
     void closeRequested(DemoPanel* panel);
     void copyRequested(DemoPanel* panel);
     void settingsRequested(DemoPanel* panel);
-    // A tab was added, removed or moved.
-    void tabsChanged();
 
 private:
     void showTabMenu(QTabWidget* area, const QPoint& pos);

@@ -143,11 +143,10 @@ bool SessionState::write(QSettings& settings, QString& message) const
         settings.endGroup();
     }
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        message = QStringLiteral("State not saved: %1 (%2)")
-                      .arg(settings.fileName(), settings.status() == QSettings::AccessError
-                                                    ? QStringLiteral("it cannot be written")
-                                                    : QStringLiteral("it is not a valid INI file"));
+    // A format error stays from reading a damaged file, which this write
+    // has replaced; only a failed write counts.
+    if (settings.status() == QSettings::AccessError) {
+        message = QStringLiteral("State not saved: %1 cannot be written").arg(settings.fileName());
         return false;
     }
     return true;

@@ -1,0 +1,241 @@
+// The reference host driven from the keyboard alone, and what makes it
+// legible: the shortcuts of a tabbed program, Escape, Tab order, the trade
+// type entries and windows that open inside the screen.
+#include "apps/tradepanels/demo/CatalogueWindow.h"
+#include "apps/tradepanels/demo/DemoMainWindow.h"
+#include "apps/tradepanels/demo/DemoPanel.h"
+#include "apps/tradepanels/demo/PanelChooser.h"
+#include "apps/tradepanels/demo/TradeTypeChoice.h"
+#include "host/standin/ProfileLoader.h"
+#include "tests/support/StandInSupport.h"
+#include "tradepanels/catalogue/TradeTypeNames.h"
+#include "tradepanels/settings/SettingPageIds.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class DemoKeyboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::useProfile(tradehost::ProfileLoader::sample());
+        m_window = std::make_unique<tpdemo::DemoMainWindow>(QStringLiteral("test"));
+        m_window->openStartLayout();
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A key as the user types it: to the widget that has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), key, modifiers);
+    }
+
+    QString focusName() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    std::unique_ptr<tpdemo::DemoMainWindow> m_window;
+};
+
+TEST_F(DemoKeyboardTest, MenusOfferTheShortcutsOfATabbedProgram)
+{
+    const struct
+    {
+        const char* action;
+        QList<QKeySequence> keys;
+    } expected[] = {
+        {"closeTabAction", {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))}},
+        {"nextTabAction",
+         {QKeySequence(QStringLiteral("Ctrl+Tab")), QKeySequence(QStringLiteral("Ctrl+PgDown"))}},
+        {"previousTabAction",
+         {QKeySequence(QStringLiteral("Ctrl+Shift+Tab")), QKeySequence(QStringLiteral("Ctrl+PgUp"))}},
+        {"findPanelAction", {QKeySequence(QStringLiteral("Ctrl+F"))}},
+        {"copyPanelAction", {QKeySequence(QStringLiteral("Ctrl+D"))}},
+        {"quitAction", {QKeySequence(QStringLiteral("Ctrl+Q"))}},
+    };
+    for (const auto& entry : expected) {
+        SCOPED_TRACE(entry.action);
+        QAction* action = m_window->action(QString::fromLatin1(entry.action));
+        ASSERT_TRUE(action);
+        // The first key is the one the menu shows.
+        EXPECT_EQ(action->shortcut(), entry.keys.first());
+        for (const QKeySequence& key : entry.keys) {
+            EXPECT_TRUE(action->shortcuts().contains(key)) << key.toString().toStdString();
+        }
+        bool inMenu = false;
+        for (const QWidget* widget : action->associatedWidgets()) {
+            inMenu = inMenu || qobject_cast<const QMenu*>(widget);
+        }
+        EXPECT_TRUE(inMenu);
+    }
+}
+
+TEST_F(DemoKeyboardTest, FindOpenSwitchCopyCloseAndQuitWithTheKeyboardAlone)
+{
+    QTabWidget* first = m_window->area(0);
+    ASSERT_EQ(first->count(), 1);
+
+    // Find a kind, step into the list, open it in the current area.
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(focusName(), QStringLiteral("panelSearch"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dal"));
+    int shown = 0;
+    for (int row = 0; row < m_window->panelChooser()->list()->count(); ++row) {
+        shown += m_window->panelChooser()->list()->item(row)->isHidden() ? 0 : 1;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, m_window->panelChooser()->list()->count());
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusName(), QStringLiteral("panelList"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(first->count(), 2);
+    EXPECT_EQ(first->currentIndex(), 1);
+    EXPECT_EQ(first->tabText(1), QString::fromUtf8("当日成交 (2)"));
+    EXPECT_EQ(QApplication::focusWidget(), first->tabBar());
+
+    // Through every tab of every area, and back.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(m_window->area(1)->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), first->tabBar());
+    EXPECT_EQ(first->currentIndex(), 1);
+
+    // Close the current tab.
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(first->count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // From the first tab back round to the last one, a copiable kind; copy it.
+    QTabWidget* last = m_window->area(3);
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(last->currentIndex(), last->count() - 1);
+    const int before = last->count();
+    press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(last->count(), before + 1);
+    EXPECT_EQ(last->tabText(before), QString::fromUtf8("行情图形 (3)"));
+
+    // Alt+T reaches the trade type; Down chooses the next one.
+    press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(focusName(), QStringLiteral("tradeTypeChooser"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(m_window->tradeType(), nnservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(first->tabText(0), m_window->openPanels().first()->windowTitle());
+
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(DemoKeyboardTest, EscapeClosesTheDialogsAndTheCatalogueWindow)
+{
+    // Each window as the user meets it: shown, then active.
+    const auto activate = [](QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    };
+
+    m_window->showCatalogue();
+    QPointer<QWidget> catalogue = m_window->catalogueWindow();
+    ASSERT_TRUE(catalogue && catalogue->isVisible());
+    ASSERT_TRUE(activate(catalogue));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(!catalogue || !catalogue->isVisible());
+
+    m_window->showMessages();
+    auto* messages = m_window->findChild<QDialog*>(QStringLiteral("messageDialog"));
+    ASSERT_TRUE(messages && messages->isVisible());
+    ASSERT_TRUE(activate(messages));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(messages->isVisible());
+}
+
+TEST_F(DemoKeyboardTest, TabVisitsTheChooserThenTheAreasInReadingOrder)
+{
+    m_window->tradeTypeBox()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusName(), QStringLiteral("tradeTypeChooser"));
+    QStringList chooser;
+    QList<int> areas;
+    // Bounded: once round the window is well below this.
+    for (int i = 0; i < 200 && !(areas.size() > 1 && focusName() == QLatin1String("tradeTypeChooser")); ++i) {
+        press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        int area = -1;
+        for (int a = 0; a < tpdemo::DemoMainWindow::AreaCount; ++a) {
+            area = m_window->area(a)->isAncestorOf(focus) ? a : area;
+        }
+        if (area < 0 && areas.isEmpty()) {
+            chooser << focusName();
+        } else if (area >= 0 && (areas.isEmpty() || areas.last() != area)) {
+            areas << area;
+        }
+    }
+    EXPECT_EQ(chooser, (QStringList{"panelSearch", "panelList", "openPanelButton"}));
+    EXPECT_EQ(areas, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(focusName(), QStringLiteral("tradeTypeChooser"));
+}
+
+TEST_F(DemoKeyboardTest, TradeTypeEntriesWriteEachTypeOnce)
+{
+    const QComboBox* box = m_window->tradeTypeBox();
+    ASSERT_EQ(box->count(), tpdemo::tradeTypeChoices().size());
+    for (int i = 0; i < box->count(); ++i) {
+        const auto type = static_cast<nnservice::EKoTraderType>(box->itemData(i).toInt());
+        const QString hex = tpdemo::hexText(type);
+        const QString name = ZR::tradeTypeDisplayName(type);
+        SCOPED_TRACE(box->itemText(i).toStdString());
+        EXPECT_EQ(box->itemText(i), name.isEmpty() ? hex : QStringLiteral("%1 (%2)").arg(name, hex));
+    }
+    m_window->setTradeType(static_cast<nnservice::EKoTraderType>(0x800));
+    EXPECT_EQ(m_window->windowTitle().count(QStringLiteral("0x800")), 1)
+        << m_window->windowTitle().toStdString();
+}
+
+TEST_F(DemoKeyboardTest, WindowsOpenInsideTheAvailableScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    m_window->showCatalogue();
+    m_window->showMessages();
+    m_window->openPanels().first()->findChild<QAction*>(QStringLiteral("settingsAction"))->trigger();
+    const QList<QWidget*> windows = {m_window->catalogueWindow(),
+                                     m_window->findChild<QDialog*>(QStringLiteral("messageDialog")),
+                                     m_window->settingDialog()};
+    for (QWidget* window : windows) {
+        ASSERT_TRUE(window);
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+            << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " in "
+            << available.width() << "x" << available.height();
+    }
+}
+
+} // namespace
