@@ -122,26 +122,26 @@ TEST_F(DemoKeyboardTest, FindOpenSwitchCopyCloseAndQuitWithTheKeyboardAlone)
     EXPECT_EQ(first->tabText(1), QString::fromUtf8("当日成交 (2)"));
     EXPECT_EQ(QApplication::focusWidget(), first->tabBar());
 
-    // Through every tab of every area, and back.
+    // Round the tabs of the current area, both ways.
     press(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(m_window->area(1)->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(first->currentIndex(), 0);
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), first->tabBar());
     EXPECT_EQ(first->currentIndex(), 1);
-
-    // Close the current tab.
-    press(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(first->count(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // From the first tab back round to the last one, a copiable kind; copy it.
-    QTabWidget* last = m_window->area(3);
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(first->currentIndex(), 0);
     press(Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(last->currentIndex(), last->count() - 1);
-    const int before = last->count();
+    EXPECT_EQ(first->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), first->tabBar());
+
+    // Close the current tab, then copy the one left.
+    press(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(first->count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     press(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_EQ(last->count(), before + 1);
-    EXPECT_EQ(last->tabText(before), QString::fromUtf8("行情图形 (3)"));
+    ASSERT_EQ(first->count(), 2);
+    EXPECT_EQ(first->tabText(1), QString::fromUtf8("账号资金 (2)"));
+    press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(first->count(), 1);
 
     // Alt+T reaches the trade type; Down chooses the next one.
     press(Qt::Key_T, Qt::AltModifier);
@@ -149,6 +149,13 @@ TEST_F(DemoKeyboardTest, FindOpenSwitchCopyCloseAndQuitWithTheKeyboardAlone)
     press(Qt::Key_Down);
     EXPECT_EQ(m_window->tradeType(), nnservice::TRADER_TYPE_FUTURE);
     EXPECT_EQ(first->tabText(0), m_window->openPanels().first()->windowTitle());
+
+    // Closing the last tab of an area goes on in the first area with tabs.
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(first->count(), 0);
+    const int second = m_window->area(1)->count();
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(m_window->area(1)->count(), second - 1);
 
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(m_window->isVisible());

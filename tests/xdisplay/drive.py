@@ -551,7 +551,8 @@ class Run:
                 entry = widget(report, name)
                 if entry:
                     found[name] = entry["size"]
-            first_tab = report["dockAreas"][0]["tabs"][0]
+            # The closes may have emptied the first area.
+            first_tab = next(area["tabs"][0] for area in report["dockAreas"] if area["tabs"])
             found["first tab"] = first_tab["rect"][2:]
             found["tab close button"] = first_tab["closeButton"]["size"]
             return {name: [side * ratio for side in size] for name, size in found.items()}

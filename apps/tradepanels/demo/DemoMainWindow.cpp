@@ -135,21 +135,22 @@ void DemoMainWindow::buildMenus()
 {
     QMenu* panels = menuBar()->addMenu(QStringLiteral("&Panels"));
     QAction* find = addMenuAction(panels, QStringLiteral("findPanelAction"), QStringLiteral("&Find panel"),
-                                  {QKeySequence(Qt::CTRL | Qt::Key_F)});
+                                  {QKeySequence(QStringLiteral("Ctrl+F"))});
     connect(find, &QAction::triggered, m_chooser, [this] {
         m_chooser->parentWidget()->show();
         m_chooser->focusSearch();
     });
     QAction* copy = addMenuAction(panels, QStringLiteral("copyPanelAction"), QStringLiteral("&Copy panel"),
-                                  {QKeySequence(Qt::CTRL | Qt::Key_D)});
+                                  {QKeySequence(QStringLiteral("Ctrl+D"))});
     connect(copy, &QAction::triggered, this, [this] {
         DemoPanel* panel = m_docks->currentPanel();
         if (panel && !copyPanel(panel)) {
             statusBar()->showMessage(QStringLiteral("This kind of panel cannot be copied"), remarkTimeoutMs);
         }
     });
-    QAction* close = addMenuAction(panels, QStringLiteral("closeTabAction"), QStringLiteral("Close &tab"),
-                                   {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    QAction* close =
+        addMenuAction(panels, QStringLiteral("closeTabAction"), QStringLiteral("Close &tab"),
+                      {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
     connect(close, &QAction::triggered, this, [this] { closePanel(m_docks->currentPanel()); });
     panels->addSeparator();
     QAction* catalogue =
@@ -158,21 +159,21 @@ void DemoMainWindow::buildMenus()
     panels->addSeparator();
     // Ctrl+Q also where the platform names another key for Quit, or none.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    quitKeys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quitKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitKeys.removeAll(QKeySequence(QStringLiteral("Ctrl+Q")));
+    quitKeys.prepend(QKeySequence(QStringLiteral("Ctrl+Q")));
     QAction* quit = addMenuAction(panels, QStringLiteral("quitAction"), QStringLiteral("&Quit"), quitKeys);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-    QAction* next =
-        addMenuAction(window, QStringLiteral("nextTabAction"), QStringLiteral("&Next tab"),
-                      {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    QAction* next = addMenuAction(
+        window, QStringLiteral("nextTabAction"), QStringLiteral("&Next tab"),
+        {QKeySequence(QStringLiteral("Ctrl+Tab")), QKeySequence(QStringLiteral("Ctrl+PgDown"))});
     connect(next, &QAction::triggered, this, [this] { m_docks->stepTab(1); });
-    // Shift+Tab arrives as Backtab, with or without the Shift.
+    // Shift+Tab arrives as Backtab; the shortcut map tries it as Shift+Tab
+    // too, and a Backtab entry of its own would make the key ambiguous.
     QAction* previous = addMenuAction(
         window, QStringLiteral("previousTabAction"), QStringLiteral("&Previous tab"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Tab")), QKeySequence(QStringLiteral("Ctrl+PgUp"))});
     connect(previous, &QAction::triggered, this, [this] { m_docks->stepTab(-1); });
 
     QMenu* messages = menuBar()->addMenu(QStringLiteral("&Messages"));

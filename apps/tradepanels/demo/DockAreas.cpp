@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPair>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -90,10 +89,31 @@ void DockAreas::insertPanel(DemoPanel* panel, int areaIndex, int index)
 
 void DockAreas::removePage(QWidget* page)
 {
-    for (QTabWidget* area : m_areas) {
+    for (int a = 0; a < m_areas.size(); ++a) {
+        QTabWidget* area = m_areas.at(a);
         const int index = area->indexOf(page);
-        if (index >= 0) {
-            area->removeTab(index);
+        if (index < 0) {
+            continue;
+        }
+        area->removeTab(index);
+        if (area->count() == 0 && a == m_currentArea) {
+            leaveEmptyArea(area);
+        }
+    }
+}
+
+void DockAreas::leaveEmptyArea(QTabWidget* emptied)
+{
+    // The keyboard goes on in the first area that still has tabs, as the
+    // shortcuts act on the current area.
+    for (int a = 0; a < m_areas.size(); ++a) {
+        if (m_areas.at(a)->count() > 0) {
+            const bool hadFocus = emptied->isAncestorOf(QApplication::focusWidget());
+            m_currentArea = a;
+            if (hadFocus) {
+                m_areas.at(a)->tabBar()->setFocus(Qt::OtherFocusReason);
+            }
+            return;
         }
     }
 }
@@ -126,27 +146,12 @@ DemoPanel* DockAreas::currentPanel() const
 
 void DockAreas::stepTab(int steps)
 {
-    // Every tab as (area, index), in reading order.
-    QVector<QPair<int, int>> tabs;
-    int current = -1;
-    for (int a = 0; a < m_areas.size(); ++a) {
-        for (int i = 0; i < m_areas.at(a)->count(); ++i) {
-            if (a == m_currentArea && i == m_areas.at(a)->currentIndex()) {
-                current = static_cast<int>(tabs.size());
-            }
-            tabs.append({a, i});
-        }
-    }
-    if (tabs.isEmpty()) {
+    QTabWidget* area = m_areas.value(m_currentArea);
+    if (!area || area->count() == 0) {
         return;
     }
-    const int count = static_cast<int>(tabs.size());
-    // From an area without tabs, one step forward is the first tab.
-    const int from = current >= 0 ? current : (steps > 0 ? -1 : count);
-    const int to = ((from + steps) % count + count) % count;
-    QTabWidget* area = m_areas.at(tabs.at(to).first);
-    area->setCurrentIndex(tabs.at(to).second);
-    m_currentArea = tabs.at(to).first;
+    const int count = area->count();
+    area->setCurrentIndex(((area->currentIndex() + steps) % count + count) % count);
     area->tabBar()->setFocus(Qt::TabFocusReason);
 }
 

@@ -34,16 +34,17 @@ public:
     // Puts the panel in a new dock tab page at that tab index (appended when
     // out of range) and makes it the current tab.
     void insertPanel(DemoPanel* panel, int area, int index);
-    // Removes the tab of that page; the page itself is the caller's.
+    // Removes the tab of that page; the page itself is the caller's. When
+    // that empties the current area, the first area with tabs becomes the
+    // current one.
     void removePage(QWidget* page);
     // Where the panel's tab is; false when it has none.
     bool locate(const DemoPanel* panel, int& area, int& index) const;
     DemoPanel* panelAt(const QTabWidget* area, int index) const;
     // The panel of the current area's current tab; null when it has none.
     DemoPanel* currentPanel() const;
-    // Makes the tab that many steps away the current one and focuses its
-    // tab bar; the steps run through every tab of every area in order and
-    // wrap around.
+    // Makes the tab that many steps away in the current area the current
+    // one, wrapping round, and focuses the area's tab bar.
     void stepTab(int steps);
     // Makes the panel's tab current and focuses its tab bar.
     void focusPanel(const DemoPanel* panel);
@@ -60,6 +61,7 @@ Q_SIGNALS:
 private:
     void showTabMenu(QTabWidget* area, const QPoint& pos);
     void followFocus(QWidget* now);
+    void leaveEmptyArea(QTabWidget* emptied);
 
     QVector<QTabWidget*> m_areas;
     int m_currentArea = 0;
