@@ -280,6 +280,9 @@ TEST_F(ProgramTest, DemoScreenshotWritesAPngOfTheWindow)
 
 TEST_F(ProgramTest, DemoWithoutADisplaySaysHowToRunWithoutOneAndExitsTwo)
 {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    GTEST_SKIP() << "Qt needs a display server only where its window system is X11";
+#endif
     // Qt's default window system with no DISPLAY, and with one that has no
     // server behind it.
     for (const QString& display : {QString(), QStringLiteral(":987654")}) {
