@@ -73,6 +73,26 @@ def measure(argv, stdin_path=None, env=None):
     return statistics.median(times), statistics.median(peaks), ok
 
 
+def widget_extent(argv, env, report):
+    """(widest, tallest, longest text in chars, widest text in px) over the
+    demo window's widgets, from its --introspect report."""
+    if os.path.exists(report):
+        os.remove(report)
+    run(argv + ["--introspect", report], None, env)
+    with open(report, encoding="utf-8") as f:
+        data = json.load(f)
+    widths, heights, texts, text_widths = [0], [0], [0], [0]
+    for w in data.get("widgets", []):
+        if w.get("objectName") and w.get("objectName") == w.get("window"):
+            continue  # the window itself: the screenshot fixes its size
+        size = w.get("size") or [0, 0]
+        widths.append(size[0])
+        heights.append(size[1])
+        texts.append(len(w.get("text") or ""))
+        text_widths.append(w.get("textWidth") or 0)
+    return max(widths), max(heights), max(texts), max(text_widths)
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -92,15 +112,21 @@ def main():
         rows.append({"op": "program.query", "size": "%d lines" % lines, "time": wall, "peak": peak,
                      "rate": lines / wall if wall else None, "ok": ok})
 
+    # 1,000 and 10,000 accounts in files of the same name length, so that
+    # only the number of accounts differs between the two windows.
     cases = [("sample profile", [])]
-    profile = os.path.join(work, "profile-10000.json")
-    if not os.path.exists(profile):
-        subprocess.run([bench, "--write-profile", "10000", profile], check=True)
-    cases.append(("10000 accounts", ["--profile", profile]))
+    for accounts in (1000, 10000):
+        profile = os.path.join(work, "profile-%05d.json" % accounts)
+        if not os.path.exists(profile):
+            subprocess.run([bench, "--write-profile", str(accounts), profile], check=True)
+        cases.append(("%d accounts" % accounts, ["--profile", profile]))
     for size, extra in cases:
         shot = os.path.join(work, "demo.png")
         wall, peak, ok = measure([program, "demo"] + extra + ["--screenshot", shot], None, env)
         rows.append({"op": "program.demo(open)", "size": size, "time": wall, "peak": peak, "ok": ok})
+        extent = widget_extent([program, "demo"] + extra + ["--screenshot", shot], env,
+                               os.path.join(work, "introspect.json"))
+        rows.append({"op": "program.demo(widgets)", "size": size, "extent": extent})
 
     with open(out, "w", encoding="utf-8") as f:
         json.dump({"load_avg": list(os.getloadavg()), "rows": rows}, f, indent=1)

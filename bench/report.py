@@ -112,8 +112,23 @@ def program_rows(path):
     rows = []
     failures = 0
     peaks = {}
+    sample_extent = None
     for r in data["rows"]:
         op, size = r["op"], r["size"]
+        if op == "program.demo(widgets)":
+            extent = r["extent"]
+            ok = None
+            goal = "-"
+            if size == "1000 accounts":
+                sample_extent = extent
+            elif size == "10000 accounts" and sample_extent is not None:
+                goal = "as at 1000 accounts"
+                ok = all(a <= b for a, b in zip(extent, sample_extent))
+                failures += 1 if ok is False else 0
+            rows.append([op, size, "%dx%d px" % (extent[0], extent[1]),
+                         "text %d chars, %d px" % (extent[2], extent[3]), "-", "-", "-", "-", goal,
+                         "-" if ok is None else ("yes" if ok else "NO")])
+            continue
         time_goal = peak_goal = ""
         time_ok = peak_ok = None
         note = ""
@@ -222,7 +237,8 @@ def main():
           "(mallinfo2 uordblks + hblkhd, after minus before).")
     print("growth: time at this size over time at the previous size (10x the work); "
           "floor growth: the same for the floor; a row's growth may be at most %gx its floor's." % GROWTH_SLACK)
-    print("program rows: wall time and peak resident memory of the whole process (median of runs).")
+    print("program rows: wall time and peak resident memory of the whole process (median of runs); "
+          "demo(widgets): the largest widget and the longest text in the window (its --introspect report).")
     goals = sum(1 for r in rows if r[9] != "-")
     print("%d of %d rows with a goal miss it; goals are reported, not enforced. load average at start: %s%s"
           % (failures, goals, ", ".join("%.1f" % x for x in context.get("load_avg", [])),
