@@ -8,9 +8,11 @@ LineReader::LineReader(std::FILE* stream, int maxLineLength)
 
 bool LineReader::next(QByteArray& line, bool& tooLong)
 {
-    line.clear();
     tooLong = false;
     bool any = false;
+    // The bytes gather in a buffer that keeps its size from line to line;
+    // the line is copied out once, rather than grown byte by byte.
+    m_buffer.clear();
     // Character by character rather than in blocks: a block read would wait
     // for a full buffer and answer nothing to interactive input. The stream
     // is this reader's alone, so the unlocked read skips a lock per byte.
@@ -19,20 +21,23 @@ bool LineReader::next(QByteArray& line, bool& tooLong)
         if (c == EOF) {
             if (std::ferror(m_stream)) {
                 m_failed = true;
+                line.clear();
                 return false;
             }
-            return any;
+            break;
         }
         any = true;
         if (c == '\n') {
-            return true;
+            break;
         }
-        if (line.size() < m_maxLineLength) {
-            line.append(static_cast<char>(c));
+        if (m_buffer.size() < static_cast<std::size_t>(m_maxLineLength)) {
+            m_buffer.push_back(static_cast<char>(c));
         } else {
             tooLong = true;
         }
     }
+    line = QByteArray(m_buffer.data(), static_cast<int>(m_buffer.size()));
+    return any;
 }
 
 } // namespace tpcli

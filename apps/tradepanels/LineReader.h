@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <cstdio>
+#include <string>
 
 namespace tpcli {
 
@@ -24,6 +25,7 @@ private:
     std::FILE* m_stream;
     int m_maxLineLength;
     bool m_failed = false;
+    std::string m_buffer;
 };
 
 } // namespace tpcli

@@ -15,10 +15,9 @@ constexpr int maxLineLength = 64 * 1024;
 
 const char utf8Bom[] = "\xef\xbb\xbf";
 
-void appendFlag(QByteArray& out, bool flag)
+char flag(bool on)
 {
-    out.append('\t');
-    out.append(flag ? '1' : '0');
+    return on ? '1' : '0';
 }
 
 } // namespace
@@ -50,14 +49,19 @@ int runQuery(std::FILE* in, std::FILE* out, std::FILE* err)
         if (ok) {
             const auto type = static_cast<nnservice::EKoTraderType>(tradeType);
             answer = ZR::getTitle(id, type).toUtf8();
-            appendFlag(answer, ZR::ITradeDockableWidget::allowInTradeType(id, type));
-            appendFlag(answer, ZR::ITradeDockableWidget::hasAuthTradeType(id, type));
-            appendFlag(answer, ZR::ITradeDockableWidget::isCopiable(id));
+            // The three flags and the line feed in one append, one allocation.
+            const char flags[] = {'\t', flag(ZR::ITradeDockableWidget::allowInTradeType(id, type)),
+                                  '\t', flag(ZR::ITradeDockableWidget::hasAuthTradeType(id, type)),
+                                  '\t', flag(ZR::ITradeDockableWidget::isCopiable(id)),
+                                  '\n'};
+            answer.append(flags, int(sizeof flags));
         } else {
             malformed = true;
             writeText(err, QStringLiteral("tradepanels: line %1: %2\n").arg(lineNumber).arg(error));
         }
-        answer.append('\n');
+        if (!ok) {
+            answer.append('\n');
+        }
         if (std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), out) !=
             static_cast<size_t>(answer.size())) {
             writeFailed = true;

@@ -57,10 +57,13 @@ bool isValidUtf8(const char* data, int size)
 }
 
 // C0 controls, DEL and the C1 controls U+0080..U+009F (NEL among them).
+// These are exactly the characters of category Cc (QChar::Other_Control),
+// tested by range rather than by a category look-up per character.
 bool hasControlCharacter(const QString& text)
 {
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
             return true;
         }
     }
@@ -88,18 +91,17 @@ bool parseQueryLine(const QByteArray& line, QString& id, int& tradeType, QString
         error = QStringLiteral("more than one tab");
         return false;
     }
-    const QByteArray idBytes = text.left(tab);
     const QByteArray numberBytes = text.mid(tab + 1);
-    if (idBytes.isEmpty()) {
+    if (tab == 0) {
         error = QStringLiteral("empty identifier");
         return false;
     }
-    if (!isValidUtf8(idBytes.constData(), idBytes.size())) {
+    if (!isValidUtf8(text.constData(), tab)) {
         error = QStringLiteral("identifier is not valid UTF-8");
         return false;
     }
     // With its size: the QByteArray overload would stop at a NUL byte.
-    const QString decoded = QString::fromUtf8(idBytes.constData(), idBytes.size());
+    const QString decoded = QString::fromUtf8(text.constData(), tab);
     if (hasControlCharacter(decoded)) {
         error = QStringLiteral("control character in identifier");
         return false;
