@@ -30,6 +30,9 @@ SKIPPED = 77
 TIMEOUT = 20.0  # seconds for any one condition
 REQUEST_KEY = "ctrl+shift+F12"  # Introspection::requestShortcut()
 SCREENS = {96: (1600, 1000), 192: (3200, 2000)}  # both 1600x1000 logical
+# Keys the menus show.
+MENU_KEYS = ("Ctrl+W", "Ctrl+F4", "Ctrl+Tab", "Ctrl+PgDown", "Ctrl+Shift+Tab", "Ctrl+PgUp", "Ctrl+F", "Ctrl+D",
+             "Ctrl+Q")
 # The panel kind opened and copied, and the trade type switched to: the
 # kind is copiable and open to that trade type (checked with `query`).
 KIND = "cmd"
@@ -273,14 +276,11 @@ def catalogue(report):
     return next((w for w in report["windows"] if w["class"].endswith("CatalogueWindow") and w["visible"]), None)
 
 
-def tab_position(report):
-    """The current tab of the dock area with the focus, counted through
-    every tab in reading order; None when no area has the focus."""
-    position = 0
-    for area in report["dockAreas"]:
-        if area.get("hasFocus"):
-            return position + area["current"] if area["tabs"] else None
-        position += len(area["tabs"])
+def focused_area(report):
+    """The index of the dock area that has the focus and a tab, or None."""
+    for index, area in enumerate(report["dockAreas"]):
+        if area.get("hasFocus") and area["tabs"]:
+            return index
     return None
 
 
@@ -298,7 +298,6 @@ class Run:
     def __init__(self, options):
         self.options = options
         self.passed = []
-        self.unchecked = []
         self.start_reports = {}  # dpi: the first report of the first run
 
     def check(self, condition, what):
@@ -306,17 +305,6 @@ class Run:
             raise Failure(what)
         self.passed.append(what)
         print(f"   ok   {what}", flush=True)
-
-    def bound(self, report, key):
-        """Whether the window binds the key; notes it as unchecked if not."""
-        if binding(report, key):
-            return True
-        self.note(f"{key} (no such shortcut here)")
-        return False
-
-    def note(self, what):
-        if what not in self.unchecked:
-            self.unchecked.append(what)
 
     def caption(self, kind, trade_type):
         done = subprocess.run([self.options.program, "query"], input=f"{kind}\t{trade_type}\n",
@@ -390,10 +378,7 @@ class Run:
 
     def drive(self, processes, display, dpi, folder):
         program = self.options.program
-        settings = os.path.join(folder, "demo.ini")
-        help_text = subprocess.run([program, "demo", "--help"], capture_output=True, text=True).stdout
-        restores = "--settings" in help_text
-        settings_args = ["--settings", settings] if restores else []
+        settings_args = ["--settings", os.path.join(folder, "demo.ini")]
         label = f"{dpi} dpi"
         caption = self.caption(KIND, TRADE_TYPE)
 
@@ -401,94 +386,78 @@ class Run:
         self.start_reports[dpi] = demo.last
         self.check_fit(demo.last, f"{label}, start")
         self.check_screen(demo.last, dpi, f"{label}, start")
+        missing = [key for key in MENU_KEYS if not (binding(demo.last, key) or {}).get("inMenu")]
+        self.check(not missing, f"{label}: {', '.join(MENU_KEYS)} in the menus" +
+                   (f"; missing: {', '.join(missing)}" if missing else ""))
         demo.focus()
         if dpi == 192:
             # The built-in layout, as docs/screenshot.png shows it at 96 dpi.
             self.shot = os.path.join(folder, "screenshot-192dpi.png")
             demo.screenshot(self.shot)
 
-        # The trade type, from the keyboard where the chooser's label has a
-        # mnemonic, else through its drop-down.
+        # The trade type: Alt and the mnemonic of the chooser's label, then
+        # the arrow keys.
         report = demo.last
         entry = chooser(report)
-        steps = [item["data"] for item in entry["items"]].index(TRADE_TYPE) - entry["currentIndex"]
-        arrows = ["Down" if steps > 0 else "Up"] * abs(steps)
         mnemonic = next((w for w in report["widgets"] if w.get("buddy") == entry["objectName"] and
-                         "&" in w["text"]), None)
-        if mnemonic:
-            letter = mnemonic["text"][mnemonic["text"].index("&") + 1].lower()
-            demo.key(f"alt+{letter}")
-            demo.until(lambda r: focus_name(r) == entry["objectName"], "focus on the trade-type chooser")
-            demo.key(*arrows)
-        else:
-            self.note("Alt+T on the trade-type chooser (its label has no mnemonic here): opened it with a click")
-            demo.click(entry["global"])
-            demo.key(*arrows, "Return")
+                         w["window"] == report["window"]["objectName"] and "&" in w["text"]), None)
+        self.check(mnemonic, f"{label}: the trade-type chooser's label has a mnemonic")
+        letter = mnemonic["text"][mnemonic["text"].index("&") + 1].lower()
+        demo.key(f"alt+{letter}")
+        demo.until(lambda r: focus_name(r) == entry["objectName"], "the focus on the trade-type chooser")
+        steps = [item["data"] for item in entry["items"]].index(TRADE_TYPE) - entry["currentIndex"]
+        demo.key(*(["Down" if steps > 0 else "Up"] * abs(steps)))
         report = demo.until(lambda r: current_trade_type(r) == TRADE_TYPE, f"trade type {TRADE_TYPE:#x}")
-        self.check(f"({TRADE_TYPE:#x})" in report["window"]["title"], f"{label}: switched to trade type {TRADE_TYPE:#x}")
+        self.check(f"({TRADE_TYPE:#x})" in report["window"]["title"],
+                   f"{label}: Alt+{letter.upper()} and the arrow keys switched to trade type {TRADE_TYPE:#x}")
 
-        # A panel from the search box: focus it, type, into the list, Enter.
+        # Tab order as the window reads: the chooser, then the search box.
+        demo.key("Tab")
+        demo.until(lambda r: focus_name(r) == "panelSearch", "Tab to reach the panel search box")
+        demo.key("shift+Tab")
+        demo.until(lambda r: focus_name(r) == entry["objectName"], "Shift+Tab to go back to the chooser")
+        self.check(True, f"{label}: Tab and Shift+Tab between the trade-type chooser and the search box")
+
+        # A panel from the search box: Ctrl+F, typing, into the list, Enter.
         before = tab_count(report)
-        if binding(report, "Ctrl+F"):
-            demo.key("ctrl+f")
-        else:
-            self.note("Ctrl+F (no such shortcut here): focused the search box with a click")
-            demo.click(widget(report, "panelSearch")["global"])
-        demo.until(lambda r: focus_name(r) == "panelSearch", "focus in the panel search box")
-        demo.key("ctrl+a")
+        demo.key("ctrl+f")
+        demo.until(lambda r: focus_name(r) == "panelSearch", "Ctrl+F to focus the panel search box")
         demo.type(KIND)
-        demo.key("Down", "Return")
+        demo.key("Down")
+        demo.until(lambda r: focus_name(r) == "panelList", "Down to move into the panel list")
+        demo.key("Return")
         report = demo.until(lambda r: tab_count(r) == before + 1, f"a tab for {KIND}")
-        self.check(any(caption in area for area in tabs(report)), f"{label}: {caption} opened from the search box")
+        self.check(any(caption in area for area in tabs(report)),
+                   f"{label}: {caption} opened with Ctrl+F, typing, Down and Enter")
 
-        # A copy of it, from its tab.
-        area, index = next((a, i) for a, area in enumerate(tabs(report)) for i, text in enumerate(area)
-                           if text == caption)
-        if binding(report, "Ctrl+D"):
-            demo.key("ctrl+d")
-        else:
-            self.note("Ctrl+D (no such shortcut here): copied through the tab's context menu")
-            demo.click(report["dockAreas"][area]["tabs"][index]["global"], button=3)
-            demo.key("Down", "Return")  # "Copy panel", the menu's first entry
-        report = demo.until(lambda r: tab_count(r) == before + 2, "the copy's tab")
+        # A copy of it; its tab tells it from its source's.
+        area = next(a for a, texts in enumerate(tabs(report)) if caption in texts)
+        demo.key("ctrl+d")
+        report = demo.until(lambda r: tab_count(r) == before + 2, "Ctrl+D to open a copy")
         copies = [text for text in tabs(report)[area] if text.startswith(caption)]
-        self.check(len(copies) == 2, f"{label}: copy opened beside its source ({', '.join(copies)})")
+        self.check(len(set(copies)) == 2, f"{label}: Ctrl+D copied it beside its source ({', '.join(copies)})")
 
-        # Next and previous tab: through every tab in reading order, area by
-        # area, from the current tab of the area that has the focus.
-        steps = [(keys, name, step) for keys, name, step in (
-            ("ctrl+Tab", "Ctrl+Tab", 1), ("ctrl+shift+Tab", "Ctrl+Shift+Tab", -1),
-            ("ctrl+Next", "Ctrl+PgDown", 1), ("ctrl+Prior", "Ctrl+PgUp", -1)) if self.bound(report, name)]
-        if steps and tab_position(report) is None:
-            demo.key(steps[0][0])
-            report = demo.until(lambda r: tab_position(r) is not None, "the focus on a tab")
-        for keys, name, step in steps:
-            want = (tab_position(report) + step) % tab_count(report)
+        # Next and previous tab, in the area of the copy, which has the
+        # focus: one step round its tabs each time.
+        self.check(focused_area(report) == area, f"{label}: the focus in the copy's area")
+        for keys, name, step in (("ctrl+Tab", "Ctrl+Tab", 1), ("ctrl+shift+Tab", "Ctrl+Shift+Tab", -1),
+                                 ("ctrl+Next", "Ctrl+PgDown", 1), ("ctrl+Prior", "Ctrl+PgUp", -1)):
+            count = len(report["dockAreas"][area]["tabs"])
+            want = (report["dockAreas"][area]["current"] + step) % count
             demo.key(keys)
-            report = demo.until(lambda r: tab_position(r) == want, f"{name} to move to tab {want}")
+            report = demo.until(lambda r: focused_area(r) == area and r["dockAreas"][area]["current"] == want,
+                                f"{name} to make tab {want} of area {area} current")
             self.check(True, f"{label}: {name} moved to the {'next' if step > 0 else 'previous'} tab")
 
-        # Close tabs with the shortcuts until four are left.
-        shortcuts = [k for k in ("Ctrl+W", "Ctrl+F4") if binding(report, k)]
-        if not shortcuts:
-            self.note("Ctrl+W and Ctrl+F4 (no such shortcuts here): closed tabs with their close buttons")
+        # Close tabs with Ctrl+W and Ctrl+F4 in turn until four are left.
         closed = 0
         while tab_count(report) > 4:
             count = tab_count(report)
-            if shortcuts:
-                if tab_position(report) is None and steps:
-                    # The focus is in an area left empty: on to a tab.
-                    demo.key("ctrl+Tab")
-                    report = demo.until(lambda r: tab_position(r) is not None, "the focus on a tab")
-                name = shortcuts[closed % len(shortcuts)]
-                demo.key(name.lower().replace("f4", "F4"))
-            else:
-                name = "close button"
-                areas = [a for a in report["dockAreas"] if a["tabs"]]
-                demo.click(areas[-1]["tabs"][areas[-1]["current"]]["closeButton"]["global"])
+            keys, name = (("ctrl+w", "Ctrl+W"), ("ctrl+F4", "Ctrl+F4"))[closed % 2]
+            demo.key(keys)
             report = demo.until(lambda r: tab_count(r) == count - 1, f"{name} to close a tab")
             closed += 1
-        self.check(tab_count(report) == 4, f"{label}: {closed} tabs closed, four left")
+        self.check(tab_count(report) == 4, f"{label}: Ctrl+W and Ctrl+F4 closed {closed} tabs, four left")
         self.check_fit(report, f"{label}, after the changes")
         layout = tabs(report)
 
@@ -506,20 +475,12 @@ class Run:
         # Without a window manager nothing takes the focus back from a
         # window that closed.
         demo.focus()
-        if demo.until(lambda r: not catalogue(r), "the catalogue closed", timeout=3, required=False):
-            self.check(True, f"{label}: Escape closed the catalogue window")
-        else:
-            self.note("Escape on the catalogue window (it stayed open)")
+        demo.until(lambda r: not catalogue(r), "Escape to close the catalogue window")
+        self.check(True, f"{label}: Escape closed the catalogue window")
 
-        quit_key = "ctrl+q" if binding(report, "Ctrl+Q") else None
-        self.check(quit_key, f"{label}: Ctrl+Q in the menus")
-        final = demo.quit(quit_key)
+        final = demo.quit("ctrl+q")
         self.check(final and tabs(final) == layout, f"{label}: quit with Ctrl+Q, the last report has the same tabs")
-
-        if not restores:
-            self.note("restart with the same tabs (this build has no --settings)")
-            return
-        self.check(os.path.exists(settings), f"{label}: settings written on quit")
+        self.check(os.path.exists(settings_args[1]), f"{label}: settings written on quit")
 
         demo = Demo(processes, program, display, folder, "restart", settings_args)
         report = demo.last
@@ -529,15 +490,11 @@ class Run:
         demo.focus()
         demo.quit("ctrl+q")
 
-        if "--no-restore" not in help_text:
-            self.note("--no-restore (not in this build)")
-            return
         demo = Demo(processes, program, display, folder, "clean", settings_args + ["--no-restore"])
-        self.check(tabs(demo.last) != layout and current_trade_type(demo.last) == 1,
+        self.check(tabs(demo.last) == tabs(self.start_reports[dpi]) and current_trade_type(demo.last) == 1,
                    f"{label}: --no-restore starts from the built-in layout")
         demo.focus()
         demo.quit("ctrl+q")
-        return
 
     def proportions(self):
         """Controls measured in device pixels at 192 dpi are twice their size at 96."""
@@ -599,8 +556,6 @@ def main():
     except Failure as failure:
         print(f"x display: FAILED: {failure}", file=sys.stderr)
         return 1
-    for what in run.unchecked:
-        print(f"   not checked: {what}")
     if run.shot:
         print(f"   screenshot at 192 dpi: {run.shot}")
     print(f"x display: {len(run.passed)} checks passed")
