@@ -173,6 +173,8 @@ TEST_F(ProgramTest, UsageErrorsGoToStandardErrorWithStatusTwo)
                                       {"catalogue", "--screenshot", "x.png"},
                                       {"query", "--json"},
                                       {"demo", "--profile"},
+                                      {"demo", "--introspect"},
+                                      {"demo", "--introspect", ""},
                                       {"demo", "--trade-type", "3"},
                                       {"demo", "--trade-type", "0x"},
                                       {"demo", "--trade-type", "-1"},
@@ -276,6 +278,25 @@ TEST_F(ProgramTest, DemoScreenshotWritesAPngOfTheWindow)
     const ProgramRun failed = runProgram({"demo", "--screenshot", m_dir.filePath("no/such/dir/demo.png")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains("tradepanels: cannot write screenshot")) << failed.err.toStdString();
+}
+
+TEST_F(ProgramTest, DemoIntrospectReportsTheWindowItRendered)
+{
+    const QString report = m_dir.filePath("report.json");
+    const ProgramRun run =
+        runProgram({"demo", "--screenshot", m_dir.filePath("demo.png"), "--introspect", report});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_GE(json.value("sequence").toInt(), 1);
+    EXPECT_EQ(json.value("window").toObject().value("objectName").toString(), "demoMainWindow");
+    const QJsonArray areas = json.value("dockAreas").toArray();
+    ASSERT_EQ(areas.size(), 4);
+    EXPECT_EQ(areas.at(0).toObject().value("objectName").toString(), "dockArea0");
+    EXPECT_FALSE(areas.at(0).toObject().value("tabs").toArray().isEmpty());
+    EXPECT_TRUE(json.value("cut").toArray().isEmpty())
+        << QJsonDocument(json.value("cut").toArray()).toJson().toStdString();
 }
 
 TEST_F(ProgramTest, DemoWithoutADisplaySaysHowToRunWithoutOneAndExitsTwo)
