@@ -31,6 +31,9 @@
 
 namespace {
 
+// Longer than Qt's fade of a line edit's clear button.
+constexpr int clearButtonFadeMs = 400;
+
 class DemoKeyboardTest : public ::testing::Test
 {
 protected:
@@ -108,6 +111,9 @@ TEST_F(DemoKeyboardTest, FindOpenSwitchCopyCloseAndQuitWithTheKeyboardAlone)
     press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(focusName(), QStringLiteral("panelSearch"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dal"));
+    // The search box's clear button fades in: an animation that Qt deletes
+    // only once it has run (160 ms), else it is left at exit.
+    QTest::qWait(clearButtonFadeMs);
     int shown = 0;
     for (int row = 0; row < m_window->panelChooser()->list()->count(); ++row) {
         shown += m_window->panelChooser()->list()->item(row)->isHidden() ? 0 : 1;
