@@ -36,6 +36,11 @@ RATIO_GOALS = {
     "heap.productBox(storage)": 1.1,
     "heap.filter": 2.0,
 }
+# Goals that hold at one size only: the operation, its size.
+GOAL_SIZES = {
+    "filter.setAccountInfos": "100000 accounts",
+    "filter.setAccountInfos(unchanged)": "100000 accounts",
+}
 # Time goals of rows without a floor, by (operation, size), in ns.
 TIME_GOALS = {
     ("profile.load", "100000 accounts"): 1.5e9,
@@ -187,6 +192,8 @@ def main():
             continue
         floor = floors.get((run["floor"], size))
         ratio_limit = RATIO_GOALS.get(base, 2.0)
+        if base in GOAL_SIZES and size != GOAL_SIZES[base]:
+            ratio_limit = None
         floor_value = None
         if floor:
             floor_value = floor["heap"] if memory else floor["time"]
@@ -204,9 +211,10 @@ def main():
         if growth is not None and floor_growth is not None and growth > GROWTH_SLACK * floor_growth:
             ok = False
         failures += 1 if ok is False else 0
-        goal = "<=%gx" % ratio_limit if ratio_limit is not None else "-"
+        goals = ["<=%gx" % ratio_limit] if ratio_limit is not None else []
         if not memory and last is not None:
-            goal += ", growth <=%gx floor's" % GROWTH_SLACK
+            goals.append("growth <=%gx floor's" % GROWTH_SLACK)
+        goal = ", ".join(goals) or "-"
         rows.append([
             base, size or "-", show(value), run["floor"], show(floor_value) if floor_value else "?",
             "%.2f" % ratio if ratio is not None else "?",

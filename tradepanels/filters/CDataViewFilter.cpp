@@ -243,16 +243,13 @@ bool CDataViewFilter::setAccountInfos(const AccountInfoList& accountInfos)
     objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     std::optional<SortedAccounts> accounts;
     const auto matches = [&](const CAccountInfoFilter& filter) {
-        if (objects.size() == filter.size()) {
-            std::vector<const nnservice::CAccountInfo*> held;
-            held.reserve(filter.size());
-            for (const auto& account : filter) {
-                held.push_back(account.get());
-            }
-            std::sort(held.begin(), held.end());
-            if (held == objects) {
-                return true;
-            }
+        // The filter's objects are distinct (one per identity): as many as
+        // ours, each among ours, is the same set.
+        if (objects.size() == filter.size() &&
+            std::all_of(filter.begin(), filter.end(), [&objects](const auto& account) {
+                return std::binary_search(objects.begin(), objects.end(), account.get());
+            })) {
+            return true;
         }
         if (!accounts) {
             accounts.emplace(accountInfos);
