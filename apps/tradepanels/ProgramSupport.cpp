@@ -15,7 +15,21 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace tpcli {
+
+void useBinaryStandardStreams()
+{
+#ifdef _WIN32
+    for (std::FILE* stream : {stdin, stdout, stderr}) {
+        _setmode(_fileno(stream), _O_BINARY);
+    }
+#endif
+}
 
 bool writeText(std::FILE* stream, const QString& text)
 {
@@ -86,7 +100,9 @@ void endDisplayGuard()
 
 void configureLogging()
 {
-    auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("tradepanels: %p %c: %m%n"));
+    // "\n" rather than %n, which is "\r\n" on Windows: the program's lines
+    // end alike everywhere.
+    auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("tradepanels: %p %c: %m\n"));
     auto appender =
         std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemErr());
     log4cxx::helpers::Pool pool;

@@ -6,6 +6,11 @@
 
 namespace tpcli {
 
+// Standard input, output and error carry bytes, the same on every system:
+// on Windows their text mode would write "\r\n" for each line feed and end
+// reading at a 0x1a byte. Call before anything reads or writes them.
+void useBinaryStandardStreams();
+
 // Writes text as UTF-8; false when the stream failed.
 bool writeText(std::FILE* stream, const QString& text);
 

@@ -18,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    tpcli::useBinaryStandardStreams();
     // Before any application object: the demo follows the screen's pixel
     // density, so that at 192 dpi it is laid out as at 96, twice as sharp.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

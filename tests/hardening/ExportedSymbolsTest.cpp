@@ -1,6 +1,8 @@
-// The dynamic symbols of the two shared libraries, as nm lists them: what a
-// host links against must be exported, and nothing private or belonging to
-// the other library may be.
+// The exported symbols of the two shared libraries: what a host links
+// against must be exported, and nothing private or belonging to the other
+// library may be. An ELF library's are its defined dynamic symbols, as nm
+// lists them; a DLL's are the names of its export table, read here from the
+// file (nm finds no symbols in a DLL).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,8 +12,92 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
+#ifdef _WIN32
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
 namespace {
 
+#ifdef _WIN32
+// The names in a PE file's export directory, as written (mangled).
+QStringList exportTableNames(const QString& library)
+{
+    QFile file(library);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << library.toStdString();
+        return {};
+    }
+    const QByteArray image = file.readAll();
+    const auto u16 = [&](qint64 at) -> quint32 {
+        return at >= 0 && at + 2 <= image.size()
+                   ? quint32(quint8(image[int(at)])) | quint32(quint8(image[int(at + 1)])) << 8
+                   : 0;
+    };
+    const auto u32 = [&](qint64 at) -> quint32 {
+        return u16(at) | u16(at + 2) << 16;
+    };
+
+    const qint64 pe = u32(0x3c);
+    if (u32(pe) != 0x4550) { // "PE\0\0"
+        ADD_FAILURE() << library.toStdString() << " is no PE file";
+        return {};
+    }
+    const qint64 coff = pe + 4;
+    const quint32 sectionCount = u16(coff + 2);
+    const qint64 optional = coff + 20;
+    const qint64 sections = optional + u16(coff + 16);
+    // PE32+ (0x20b) has its data directories at 112, PE32 at 96.
+    const qint64 directories = optional + (u16(optional) == 0x20b ? 112 : 96);
+    const quint32 exportRva = u32(directories);
+
+    // File offset of a relative virtual address, through the section table.
+    const auto offsetOf = [&](quint32 rva) -> qint64 {
+        for (quint32 i = 0; i < sectionCount; ++i) {
+            const qint64 header = sections + 40 * qint64(i);
+            const quint32 address = u32(header + 12);
+            const quint32 size = std::max(u32(header + 8), u32(header + 16));
+            if (rva >= address && rva < address + size) {
+                return qint64(rva - address) + u32(header + 20);
+            }
+        }
+        return -1;
+    };
+
+    QStringList names;
+    const qint64 directory = offsetOf(exportRva);
+    if (exportRva == 0 || directory < 0) {
+        return names;
+    }
+    const quint32 nameCount = u32(directory + 24);
+    const qint64 nameTable = offsetOf(u32(directory + 32));
+    for (quint32 i = 0; i < nameCount && nameTable >= 0; ++i) {
+        const qint64 name = offsetOf(u32(nameTable + 4 * qint64(i)));
+        if (name >= 0 && name < image.size()) {
+            names << QString::fromLatin1(image.constData() + name);
+        }
+    }
+    return names;
+}
+
+// Demangled names of the exported symbols ("vtable for X" included).
+QSet<QString> exportedSymbols(const QString& library)
+{
+    QSet<QString> names;
+    for (const QString& mangled : exportTableNames(library)) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(mangled.toLatin1().constData(), nullptr, nullptr, &status);
+        names.insert(status == 0 ? QString::fromLatin1(demangled) : mangled);
+        std::free(demangled);
+    }
+    EXPECT_FALSE(names.isEmpty()) << library.toStdString();
+    return names;
+}
+#else
 // Demangled names of the defined dynamic symbols ("vtable for X" included).
 QSet<QString> exportedSymbols(const QString& library)
 {
@@ -32,6 +118,7 @@ QSet<QString> exportedSymbols(const QString& library)
     EXPECT_FALSE(names.isEmpty()) << library.toStdString();
     return names;
 }
+#endif
 
 // The entity a symbol defines: its name up to the parameter list, with
 // template arguments and any return type taken off, so that

@@ -1,6 +1,7 @@
 # cmake -P script run by the package test. Inputs (-D): BUILD_DIR, WORK_DIR,
 # EXAMPLE_DIR, HEADERS_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS,
-# EXE_LINKER_FLAGS, BUILD_TYPE, WERROR.
+# EXE_LINKER_FLAGS, BUILD_TYPE, WERROR; for a cross build TOOLCHAIN_FILE,
+# WINDOWS_PREFIX and EMULATOR ("|"-separated).
 #
 # 1. installs BUILD_DIR into WORK_DIR/prefix and checks the layout;
 # 2. compiles every installed header on its own against the package;
@@ -53,9 +54,18 @@ foreach(file
         include/host/standin/ProfileLoader.h
         lib/cmake/TradePanels/TradePanelsConfig.cmake
         lib/cmake/TradePanels/TradePanelsConfigVersion.cmake
-        lib/cmake/TradePanels/TradePanelsTargets.cmake
-        lib/libtradepanels.so
-        lib/libtradehost.so)
+        lib/cmake/TradePanels/TradePanelsTargets.cmake)
+    if(NOT EXISTS ${prefix}/${file})
+        message(FATAL_ERROR "Not installed: ${file}")
+    endif()
+endforeach()
+# Windows: the DLLs beside the programs, their import libraries in lib/.
+if(TOOLCHAIN_FILE)
+    set(libraries bin/libtradepanels.dll bin/libtradehost.dll lib/libtradepanels.dll.a lib/libtradehost.dll.a)
+else()
+    set(libraries lib/libtradepanels.so lib/libtradehost.so)
+endif()
+foreach(file ${libraries})
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "Not installed: ${file}")
     endif()
@@ -67,7 +77,9 @@ if(private_headers)
 endif()
 
 # The installed libtradepanels must find libtradehost next to it by itself.
-find_program(LDD ldd)
+if(NOT TOOLCHAIN_FILE)
+    find_program(LDD ldd)
+endif()
 if(LDD)
     run("ldd libtradepanels.so" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${prefix}/lib/libtradepanels.so)
     if(run_output MATCHES "not found")
@@ -94,6 +106,12 @@ endif()
 
 # Find the package only in the scratch prefix, not in a system-wide install.
 list(APPEND configure_args -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+# Cross-built: the toolchain file finds packages only under its roots, so the
+# scratch prefix's package is named directly.
+if(TOOLCHAIN_FILE)
+    list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DTRADEPANELS_WINDOWS_PREFIX=${WINDOWS_PREFIX}
+         -DTradePanels_DIR=${prefix}/lib/cmake/TradePanels)
+endif()
 
 run("Configuring the header check" ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/headers ${configure_args})
 run("Compiling the installed headers" ${CMAKE_COMMAND} --build ${WORK_DIR}/headers)
@@ -102,8 +120,15 @@ run("Configuring the example" ${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/
 run("Building the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example)
 
 set(example ${WORK_DIR}/example/minimal-host)
+set(runner)
+if(TOOLCHAIN_FILE)
+    # The installed DLLs, not the build's, next to the dependencies'.
+    string(APPEND example .exe)
+    string(REPLACE "|" ";" runner "${EMULATOR}")
+    list(INSERT runner 1 --dll-dir ${prefix}/bin)
+endif()
 if(NOT EXISTS ${example})
     message(FATAL_ERROR "The example build produced no ${example}")
 endif()
-run("Running the example" ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${example} --selftest)
+run("Running the example" ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${runner} ${example} --selftest)
 message(STATUS "minimal-host --selftest:\n${run_output}")

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 
+#include <clocale>
 #include <memory>
 #include <random>
 
@@ -440,16 +441,29 @@ INSTANTIATE_TEST_SUITE_P(
                               false}),
     [](const ::testing::TestParamInfo<LogCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PanelDestructionLog, IdentifierIsWrittenAsUtf8)
+// Whatever the C library's locale: "C" is Windows' default, and LC_ALL=C
+// on Linux; "" is the environment's.
+TEST_F(PanelDestructionLog, IdentifierIsWrittenAsUtf8InEveryLocale)
 {
     CLogCenter::instance()->setLogEnabled(true);
     g_NNStdLogger->setLevel(log4cxx::Level::getInfo());
-    delete new BarePanel(QStringLiteral("自选|7"), -3);
+    struct RestoreLocale
+    {
+        std::string saved = std::setlocale(LC_ALL, nullptr);
+        ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+    } restore;
+    for (const char* locale : {"C", ""}) {
+        SCOPED_TRACE(std::string("locale \"") + locale + "\"");
+        std::setlocale(LC_ALL, locale);
+        m_appender->events.clear();
+        delete new BarePanel(QStringLiteral("自选|7"), -3);
 
-    const auto lines = destructionLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].message,
-              "[ITradeDockableWidget destruct] tradeType: 1, qsId: \xe8\x87\xaa\xe9\x80\x89|7, widgetId: -3");
+        const auto lines = destructionLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(
+            lines[0].message,
+            "[ITradeDockableWidget destruct] tradeType: 1, qsId: \xe8\x87\xaa\xe9\x80\x89|7, widgetId: -3");
+    }
 }
 
 // --- release through the host's UI events --------------------------------------

@@ -16,7 +16,6 @@
 #include "tradepanels/catalogue/TradeTypeAuth_p.h"
 #include "tradepanels/panel/ICopyDelegate.h"
 
-#include <fmt/format.h>
 #include <log4cxx/level.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
@@ -71,11 +70,15 @@ ITradeDockableWidget::~ITradeDockableWidget()
         return;
     }
     // The derived parts are gone: read the identifiers from the host base's
-    // state, not through virtual calls.
-    const std::string text = fmt::format(
-        "[ITradeDockableWidget destruct] tradeType: {0}, qsId: {1}, widgetId: {2}",
-        static_cast<int>(m_tradeType), VQ::IDockableWidget::id().toUtf8().toStdString(), m_widgetId);
-    logger->forcedLog(level, text,
+    // state, not through virtual calls. The text goes to log4cxx as a wide
+    // string: a narrow one is decoded with the C library's locale, and under
+    // the "C" locale (Windows' default) a non-ASCII identifier would arrive
+    // as question marks.
+    const QString text =
+        QStringLiteral("[ITradeDockableWidget destruct] tradeType: %1, qsId: %2, widgetId: %3")
+            .arg(QString::number(static_cast<int>(m_tradeType)), VQ::IDockableWidget::id(),
+                 QString::number(m_widgetId));
+    logger->forcedLog(level, text.toStdWString(),
                       log4cxx::spi::LocationInfo("ITradeDockableWidget", "ITradeDockableWidget",
                                                  "ZR::ITradeDockableWidget::~ITradeDockableWidget()",
                                                  __LINE__));
