@@ -1,8 +1,17 @@
-# Warnings for the project's own targets; -Werror only when asked (CI asks).
+# Warnings for the project's own targets; as errors only when asked (CI asks).
+# GNU-style flags for g++, clang++ and mingw-w64; their MSVC equivalents for
+# a host's own MSVC build (sources are UTF-8, and __cplusplus tells the truth).
 function(tradepanels_set_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
-    if(TRADEPANELS_WERROR)
-        target_compile_options(${target} PRIVATE -Werror)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 /Zc:__cplusplus)
+        if(TRADEPANELS_WERROR)
+            target_compile_options(${target} PRIVATE /WX)
+        endif()
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra)
+        if(TRADEPANELS_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
     endif()
 endfunction()
 

@@ -262,9 +262,13 @@ TEST(IntrospectionTest, WritesNumberedReportsAndSaysWhenItCannot)
     ASSERT_TRUE(QTest::qWaitFor([&] { return introspection->written() == 1; }));
     ASSERT_TRUE(introspection->write(QStringLiteral("request")));
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+    // Read and closed again: on Windows a file still open here could not be
+    // replaced by the next report.
+    const QJsonObject report = [&] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
     EXPECT_EQ(report.value(QStringLiteral("sequence")).toInt(), 2);
     EXPECT_EQ(report.value(QStringLiteral("reason")).toString(), QStringLiteral("request"));
     EXPECT_EQ(
