@@ -2,6 +2,21 @@
 
 namespace tpcli {
 
+namespace {
+
+// One byte without taking the stream's lock: POSIX's name, and the Windows
+// C runtime's.
+int getcUnlocked(std::FILE* stream)
+{
+#ifdef _WIN32
+    return _getc_nolock(stream);
+#else
+    return getc_unlocked(stream);
+#endif
+}
+
+} // namespace
+
 LineReader::LineReader(std::FILE* stream, int maxLineLength)
     : m_stream(stream), m_maxLineLength(maxLineLength)
 {}
@@ -17,7 +32,7 @@ bool LineReader::next(QByteArray& line, bool& tooLong)
     // for a full buffer and answer nothing to interactive input. The stream
     // is this reader's alone, so the unlocked read skips a lock per byte.
     for (;;) {
-        const int c = getc_unlocked(m_stream);
+        const int c = getcUnlocked(m_stream);
         if (c == EOF) {
             if (std::ferror(m_stream)) {
                 m_failed = true;
