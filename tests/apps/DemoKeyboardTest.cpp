@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -49,6 +50,15 @@ protected:
 
     void TearDown() override
     {
+        // The search box's clear button fades in and out through an
+        // animation of Qt's own that is deleted only once it has run: let it
+        // end before the window goes, or it is left behind.
+        const QLineEdit* search = m_window->panelChooser()->searchBox();
+        for (const QToolButton* button : search->findChildren<QToolButton*>()) {
+            const qreal end = search->text().isEmpty() ? 0.0 : 1.0;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return button->property("opacity").toReal() == end; }));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
