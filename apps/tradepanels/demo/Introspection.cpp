@@ -26,7 +26,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 
