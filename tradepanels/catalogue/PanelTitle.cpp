@@ -12,7 +12,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <list>
 #include <string>
 
@@ -60,24 +59,31 @@ public:
     {
         static_assert(N * 2 <= kSize, "the table stays at most half full");
         for (const TitleRule& rule : rules) {
-            std::size_t slot = hash(rule.id) & kMask;
-            while (m_slots[slot]) {
+            const std::uint32_t h = hash(rule.id);
+            std::size_t slot = h & kMask;
+            while (m_slots[slot].rule) {
                 slot = (slot + 1) & kMask;
             }
-            m_slots[slot] = &rule;
+            m_slots[slot] = Slot{h, rule.id.size(), head(rule.id), &rule};
         }
     }
 
     const TitleRule* find(const QString& id) const
     {
-        for (std::size_t slot = hash(id) & kMask;; slot = (slot + 1) & kMask) {
-            const TitleRule* rule = m_slots[slot];
-            if (!rule) {
+        const std::uint32_t h = hash(id);
+        const int size = id.size();
+        const std::uint64_t first = head(id);
+        for (std::size_t slot = h & kMask;; slot = (slot + 1) & kMask) {
+            const Slot& candidate = m_slots[slot];
+            if (!candidate.rule) {
                 return nullptr;
             }
-            if (rule->id.size() == id.size() && std::memcmp(rule->id.constData(), id.constData(),
-                                                            std::size_t(id.size()) * sizeof(QChar)) == 0) {
-                return rule;
+            // Hash, size and the first four characters are in the table, so
+            // most identifiers are told apart, or found, without reading the
+            // rule's own text.
+            if (candidate.hash == h && candidate.size == size && candidate.head == first &&
+                (size <= 4 || sameTail(candidate.rule->id, id))) {
+                return candidate.rule;
             }
         }
     }
@@ -86,17 +92,58 @@ private:
     static constexpr std::size_t kSize = 256;
     static constexpr std::size_t kMask = kSize - 1;
 
-    static std::size_t hash(const QString& id)
+    struct Slot
     {
-        std::uint32_t h = 2166136261u; // FNV-1a over the UTF-16 code units
+        std::uint32_t hash = 0;
+        int size = 0;
+        std::uint64_t head = 0; // the first four UTF-16 code units
+        const TitleRule* rule = nullptr;
+    };
+
+    static std::uint64_t head(const QString& id)
+    {
+        std::uint64_t value = 0;
         const QChar* c = id.constData();
-        for (int i = 0; i < id.size(); ++i) {
-            h = (h ^ c[i].unicode()) * 16777619u;
+        for (int i = 0; i < id.size() && i < 4; ++i) {
+            value |= std::uint64_t(c[i].unicode()) << (16 * i);
         }
-        return h ^ (h >> 15);
+        return value;
     }
 
-    const TitleRule* m_slots[kSize] = {};
+    // Of the size and four characters spread over the text: constant time
+    // whatever the length, and enough to spread the identifiers, which
+    // differ in their length, start or end. Probing compares the rest.
+    static std::uint32_t hash(const QString& id)
+    {
+        const int n = id.size();
+        if (n == 0) {
+            return 0;
+        }
+        const QChar* c = id.constData();
+        std::uint32_t h = std::uint32_t(n) * 0x9e3779b1u;
+        h ^= c[0].unicode() * 0x85ebca77u;
+        h ^= c[n / 2].unicode() * 0xc2b2ae3du;
+        h = (h ^ (h >> 13)) * 0x27d4eb2fu;
+        h ^= c[n - 1].unicode() * 0x165667b1u;
+        h ^= c[(n - 1) / 3].unicode() * 0x9e3779b1u;
+        return h ^ (h >> 16);
+    }
+
+    // The characters after the first four, of two texts of the same size.
+    // Identifiers are short: a loop costs less than a call to memcmp.
+    static bool sameTail(const QString& a, const QString& b)
+    {
+        const QChar* p = a.constData();
+        const QChar* q = b.constData();
+        for (int i = 4; i < a.size(); ++i) {
+            if (p[i] != q[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Slot m_slots[kSize] = {};
 };
 
 const RuleTable& titleRules()
