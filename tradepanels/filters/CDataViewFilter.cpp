@@ -233,23 +233,27 @@ bool CDataViewFilter::setAccountInfos(const AccountInfoList& accountInfos)
     // Compared and built outside the lock; it is the bulk of the work.
     // Callers mostly pass the very records of the installed filter again:
     // equal sets of objects are equal sets of accounts, found without
-    // reading a record. Otherwise the identities decide.
+    // reading a record. Such a list has as many entries as the filter (a
+    // duplicate would make it longer), so the objects are only gathered when
+    // the sizes agree. Otherwise the identities decide.
     std::vector<const nnservice::CAccountInfo*> objects;
-    objects.reserve(accountInfos.size());
-    for (const auto& account : accountInfos) {
-        objects.push_back(account.get());
-    }
-    std::sort(objects.begin(), objects.end());
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     std::optional<SortedAccounts> accounts;
     const auto matches = [&](const CAccountInfoFilter& filter) {
-        // The filter's objects are distinct (one per identity): as many as
-        // ours, each among ours, is the same set.
-        if (objects.size() == filter.size() &&
-            std::all_of(filter.begin(), filter.end(), [&objects](const auto& account) {
-                return std::binary_search(objects.begin(), objects.end(), account.get());
-            })) {
-            return true;
+        if (accountInfos.size() == filter.size()) {
+            if (objects.empty()) {
+                objects.reserve(accountInfos.size());
+                for (const auto& account : accountInfos) {
+                    objects.push_back(account.get());
+                }
+                std::sort(objects.begin(), objects.end());
+            }
+            // The filter's objects are distinct (one per identity): each of
+            // them among as many of ours is the same set.
+            if (std::all_of(filter.begin(), filter.end(), [&objects](const auto& account) {
+                    return std::binary_search(objects.begin(), objects.end(), account.get());
+                })) {
+                return true;
+            }
         }
         if (!accounts) {
             accounts.emplace(accountInfos);
