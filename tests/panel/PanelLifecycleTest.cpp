@@ -78,6 +78,13 @@ struct LifecycleCase
     std::vector<Step> steps;
 };
 
+// Names the case: printed as raw bytes, its steps' heap address would go into
+// the test's name, which would then differ from one discovery to the next.
+void PrintTo(const LifecycleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PanelLifecycle : public PanelTest, public ::testing::WithParamInterface<LifecycleCase>
 {};
 
