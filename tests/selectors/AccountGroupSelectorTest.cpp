@@ -349,14 +349,10 @@ TEST_F(AccountGroupSelectorTest, ProductGroupReportsItsAccountsOncePerProduct)
     const Report report = lastReport(groups, accounts);
     EXPECT_EQ(report.brokerType, -1);
     EXPECT_EQ(report.name, "Fund");
-    // k1 holds both products of the first "Fund"; k4 is not in that group;
-    // the second "Fund" adds k3. Products come in the group's own order, so
-    // only the multiset and the two groups' order are fixed.
-    ASSERT_EQ(report.keys.size(), 4u);
-    EXPECT_EQ(report.keys.back(), "k3");
-    std::vector<std::string> first(report.keys.begin(), report.keys.end() - 1);
-    std::sort(first.begin(), first.end());
-    EXPECT_THAT(first, ElementsAre("k1", "k1", "k2"));
+    // The first "Fund": product 10 gives k1 (k4 is not in the group), product
+    // 11 gives k2 and k1, in each product's own order; the second "Fund" adds
+    // k3. Products are taken by id, whatever the order of the group's hash.
+    EXPECT_THAT(report.keys, ElementsAre("k1", "k2", "k1", "k3"));
     EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getProductByID(99)"));
 }
 

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -182,9 +183,13 @@ void CAccountGroupSelector::onIndexChange(int index, QString text)
             if (group.m_qsName != key.name) {
                 continue;
             }
-            for (auto productIt = group.m_products.keyBegin(); productIt != group.m_products.keyEnd();
-                 ++productIt) {
-                const boost::shared_ptr<nnservice::CProduct> product = config->getProductByID(*productIt);
+            // The product set is a hash, whose order changes from one process
+            // to the next; products are taken by id so that the same group
+            // gives the same list on every run.
+            QList<int> productIds = group.m_products.keys();
+            std::sort(productIds.begin(), productIds.end());
+            for (const int productId : qAsConst(productIds)) {
+                const boost::shared_ptr<nnservice::CProduct> product = config->getProductByID(productId);
                 if (!product) {
                     continue;
                 }
