@@ -4,6 +4,7 @@
 #include "apps/tradepanels/demo/DataViewPanel.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoPanel.h"
+#include "apps/tradepanels/demo/ElidedLabel.h"
 #include "apps/tradepanels/demo/PanelChooser.h"
 #include "host/CComboPushButton.h"
 #include "host/CDockTabPage.h"
@@ -424,4 +425,26 @@ TEST(DemoWindowSizeTest, ManyAccountsLeaveEveryWidgetTheSameSize)
     EXPECT_EQ(many.accountsClaims, few.accountsClaims);
     EXPECT_EQ(many.windowMinimum, few.windowMinimum);
     EXPECT_EQ(many.windowWidth, windowWidth);
+}
+
+// In a narrow window the account summary gives way first: whole where there
+// is room, elided at the window's minimum width. (That the built-in layout
+// fits a 1024x768 screen is checked on a real X display, with its fonts.)
+TEST(DemoWindowSizeTest, AccountSummaryGivesWayInANarrowWindow)
+{
+    testsupport::useProfile(tradehost::ProfileLoader::sample());
+    tpdemo::DemoMainWindow window(QStringLiteral("narrow"));
+    window.openStartLayout();
+    window.resize(windowWidth, windowHeight);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto* summary =
+        window.openPanels().first()->findChild<tpdemo::ElidedLabel*>(QStringLiteral("summaryLabel"));
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(summary->isElided()) << summary->width();
+
+    window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(summary->isElided()) << summary->width();
+    EXPECT_FALSE(summary->text().isEmpty());
 }

@@ -7,7 +7,8 @@ person would: switch the trade type, open a panel from the search box, copy
 it, go through and close tabs with the shortcuts, quit; then starts the demo
 again on the same settings and expects the same tabs. It does this at 96 and
 at 192 dpi and checks at both that no caption is cut and that the controls
-keep their proportions. See docs/demo-introspection.md.
+keep their proportions; last, that the built-in layout fits a 1024x768
+screen. See docs/demo-introspection.md.
 
 Every wait is on a condition (a window mapped, a report with a newer
 sequence number, a process gone), bounded by a time-out. The X server and
@@ -30,6 +31,7 @@ SKIPPED = 77
 TIMEOUT = 20.0  # seconds for any one condition
 REQUEST_KEY = "ctrl+shift+F12"  # Introspection::requestShortcut()
 SCREENS = {96: (1600, 1000), 192: (3200, 2000)}  # both 1600x1000 logical
+SMALL_SCREEN = (1024, 768)  # at 96 dpi: a small laptop, an old monitor
 # Keys the menus show.
 MENU_KEYS = ("Ctrl+W", "Ctrl+F4", "Ctrl+Tab", "Ctrl+PgDown", "Ctrl+Shift+Tab", "Ctrl+PgUp", "Ctrl+F", "Ctrl+D",
              "Ctrl+Q")
@@ -85,9 +87,9 @@ class Processes:
 
 
 class XServer:
-    def __init__(self, processes, dpi, folder):
+    def __init__(self, processes, dpi, folder, size=None):
         self.processes = processes
-        width, height = SCREENS[dpi]
+        width, height = size or SCREENS[dpi]
         if not shutil.which("Xvfb"):
             raise Skip("Xvfb is not installed")
         log = open(os.path.join(folder, "xvfb.log"), "wb")
@@ -496,6 +498,32 @@ class Run:
         demo.focus()
         demo.quit("ctrl+q")
 
+    def small_screen(self):
+        """On a 1024x768 screen the built-in layout fits: what has no room gives way."""
+        folder = os.path.join(self.options.out, "small-screen")
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        processes = Processes()
+        server = None
+        label = "{}x{}".format(*SMALL_SCREEN)
+        try:
+            server = XServer(processes, 96, folder, size=SMALL_SCREEN)
+            print(f"-- {label} at 96 dpi on display {server.display}", flush=True)
+            if self.options.window_manager:
+                self.start_window_manager(processes, server.display, folder)
+            demo = Demo(processes, self.options.program, server.display, folder, "small",
+                        ["--settings", os.path.join(folder, "demo.ini"), "--no-restore"])
+            window = demo.last["window"]
+            size = "x".join(str(side) for side in window["frameGeometry"][2:])
+            self.check(window["insideScreen"], f"{label}: window inside the screen ({size})")
+            demo.focus()
+            demo.quit("ctrl+q")
+        except Failure:
+            self.keep_evidence(server, folder)
+            raise
+        finally:
+            processes.kill_all()
+
     def proportions(self):
         """Controls measured in device pixels at 192 dpi are twice their size at 96."""
         reports = self.start_reports
@@ -550,6 +578,8 @@ def main():
             run.scenario(dpi)
         if len(dpis) == 2:
             run.proportions()
+        if 96 in dpis:
+            run.small_screen()
     except Skip as skip:
         print(f"x display: skipped: {skip}")
         return SKIPPED

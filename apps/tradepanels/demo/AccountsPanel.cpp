@@ -2,6 +2,7 @@
 
 #include "apps/tradepanels/demo/AccountTable.h"
 #include "apps/tradepanels/demo/AccountTableModel.h"
+#include "apps/tradepanels/demo/ElidedLabel.h"
 #include "host/CComboPushButton.h"
 #include "host/CUserConfig.h"
 #include "host/TradeTypeRights.h"
@@ -35,9 +36,9 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
     m_groups->setMinimumWidth(groupSelectorMinimumWidth);
     m_groups->setFixedHeight(groupSelectorHeight);
     row->addWidget(m_groups);
-    m_summary = new QLabel(this);
+    // The summary gives way first when the window is narrow.
+    m_summary = new ElidedLabel(this);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));
-    m_summary->setTextFormat(Qt::PlainText);
     row->addWidget(m_summary, 1);
     body()->addLayout(row);
 

@@ -15,7 +15,9 @@ namespace tpdemo {
 
 namespace {
 
-constexpr int productBoxMinimumWidth = 170;
+// Below the box's preferred width (its size hint), so that a narrow window (a
+// small screen) can still be laid out.
+constexpr int productBoxMinimumWidth = 120;
 constexpr int categoryBoxMinimumWidth = 110;
 
 } // namespace
