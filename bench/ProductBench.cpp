@@ -43,7 +43,7 @@ void BM_refreshData(benchmark::State& state)
 }
 
 // The products change between two refreshes: the list is built anew.
-void BM_refreshDataChanged(benchmark::State& state)
+void refreshDataChanged(benchmark::State& state, const char* floor)
 {
     Box box(static_cast<int>(state.range(0)));
     const QVector<boost::shared_ptr<nnservice::CProduct>> all =
@@ -58,7 +58,18 @@ void BM_refreshDataChanged(benchmark::State& state)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.textIndex");
+    bench::setFloor(state, floor);
+}
+
+void BM_refreshDataChanged(benchmark::State& state)
+{
+    refreshDataChanged(state, "floor.textIndex");
+}
+
+// The same, against building what the box holds by its exported layout.
+void BM_refreshDataChangedStorage(benchmark::State& state)
+{
+    refreshDataChanged(state, "floor.boxStorage");
 }
 
 void BM_getProducts(benchmark::State& state)
@@ -107,6 +118,37 @@ void BM_floorTextIndex(benchmark::State& state)
             index[texts.at(p)] = p;
         }
         benchmark::DoNotOptimize(texts);
+        benchmark::DoNotOptimize(index);
+    }
+    bench::setCalls(state, 1);
+}
+
+// What a rebuild must make by the box's exported layout: the text list and
+// index above, and besides them each entry's item (a QVariant holding the
+// identifier and text). The box's own list of products is made by
+// setProducts, outside the timed part.
+void BM_floorBoxStorage(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
+    const QString all = QStringLiteral("全部产品");
+    for (auto _ : state) {
+        QStringList texts;
+        QList<QVariant> items;
+        texts.reserve(profile.products.size() + 1);
+        items.reserve(profile.products.size() + 1);
+        texts.append(all);
+        items.append(QVariant(QVariantList{-3, all}));
+        for (const auto& product : profile.products) {
+            const QString name = VQ::sToQs(product->m_strName);
+            texts.append(name);
+            items.append(QVariant(QVariantList{product->m_nProductId, name}));
+        }
+        QMap<QString, int> index;
+        for (int p = 0; p < texts.size(); ++p) {
+            index[texts.at(p)] = p;
+        }
+        benchmark::DoNotOptimize(texts);
+        benchmark::DoNotOptimize(items);
         benchmark::DoNotOptimize(index);
     }
     bench::setCalls(state, 1);
@@ -174,10 +216,12 @@ void BM_floorAccountInfoList(benchmark::State& state)
 
 BENCHMARK(BM_refreshData)->Name("product.refreshData")->Apply(sizes);
 BENCHMARK(BM_refreshDataChanged)->Name("product.refreshData(changed)")->Apply(sizes);
+BENCHMARK(BM_refreshDataChangedStorage)->Name("product.refreshData(changed,storage)")->Apply(sizes);
 BENCHMARK(BM_getProducts)->Name("product.getProducts")->Apply(sizes);
 BENCHMARK(BM_getAccounts)->Name("product.getAccounts")->Apply(sizes);
 BENCHMARK(BM_getAccountInfos)->Name("product.getAccountInfos")->Apply(sizes);
 BENCHMARK(BM_floorTextIndex)->Name("floor.textIndex")->Apply(sizes);
+BENCHMARK(BM_floorBoxStorage)->Name("floor.boxStorage")->Apply(sizes);
 BENCHMARK(BM_floorProductsCopy)->Name("floor.productsCopy")->Apply(sizes);
 BENCHMARK(BM_floorAccountLookups)->Name("floor.accountLookups")->Apply(sizes);
 BENCHMARK(BM_floorAccountInfoList)->Name("floor.accountInfoList")->Apply(sizes);

@@ -25,6 +25,7 @@ RATIO_GOALS = {
     "selector.selectGroup": 2.0,
     "product.refreshData": 1.1,
     "product.refreshData(changed)": 1.1,
+    "product.refreshData(changed,storage)": 1.1,
     "product.getProducts": 2.0,
     "product.getAccounts": 2.0,
     "product.getAccountInfos": 2.0,
