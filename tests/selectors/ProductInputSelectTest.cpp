@@ -305,6 +305,29 @@ TEST_F(ProductInputSelectTest, AccountsOfTheChosenProducts)
     EXPECT_THAT(keysOf(widget.getAccounts(1)), ElementsAre("k3", "k2"));
 }
 
+// A repeated key counts once within a product however long its list (short
+// lists and long ones are searched differently), in the order listed; a key
+// the host cannot resolve is asked once.
+TEST_F(ProductInputSelectTest, RepeatsWithinAProductCountOnceInShortAndLongLists)
+{
+    const std::vector<std::string> pattern = {"k5", "k1", "k-gone", "k5", "k3"};
+    for (const int listed : {5, 12, 17, 60}) {
+        SCOPED_TRACE(listed);
+        std::vector<boost::shared_ptr<nnservice::CAccountInfo>> infos;
+        for (int i = 0; i < listed; ++i) {
+            infos.push_back(infoWithKey(pattern[i % pattern.size()]));
+        }
+        const ProductPtr many = makeProduct(30, "Many", infos);
+        widget.setProducts({many});
+        widget.refreshData();
+        widget.setCurrentIndex(0); // all products: the widget's own
+        tradehost::HostCallRecord::instance().clear();
+
+        EXPECT_THAT(keysOf(widget.getAccounts(0)), ElementsAre("k5", "k1", "k3"));
+        EXPECT_EQ(tradehost::HostCallRecord::instance().questions().count("getAccountData(k-gone)"), 1);
+    }
+}
+
 TEST_F(ProductInputSelectTest, UnknownProductIdChangesNothing)
 {
     widget.setProducts({alpha, beta});

@@ -40,6 +40,10 @@ public:
     void reset(QStringList texts, QList<QVariant> items);
 
 private:
+    // The box reads the chosen item's identifier in place, where itemAt()
+    // would copy the item, its list and its text on every question.
+    friend class CProductInputSelectWidget;
+
     QStringList m_texts;
     QList<QVariant> m_items;
     QMap<QString, int> m_textIndex;

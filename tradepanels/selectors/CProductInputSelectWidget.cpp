@@ -11,8 +11,11 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace ZR {
 
@@ -39,6 +42,19 @@ Item readItem(const QVariant& item)
         return {list.at(0).toInt(), list.at(1).toString()};
     }
     return {};
+}
+
+// Up to this many accounts a product's repeats are found by comparison.
+constexpr std::size_t kShortAccountList = 16;
+
+// readItem(item).id, read in place without copying the item.
+int itemId(const QVariant& item)
+{
+    if (item.userType() != QMetaType::QVariantList) {
+        return Item().id;
+    }
+    const auto& list = *static_cast<const QVariantList*>(item.constData());
+    return list.size() >= 2 ? list.at(0).toInt() : Item().id;
 }
 
 // What the edit reports as chosen; -1 (nothing) once the edit is gone.
@@ -210,11 +226,11 @@ QVector<boost::shared_ptr<nnservice::CProduct>> CProductInputSelectWidget::getPr
     if (index < 0 || index >= m_model->count()) {
         return {};
     }
-    const Item item = readItem(m_model->itemAt(index));
-    if (item.id == kAllProductsId) {
+    const int id = itemId(m_model->m_items.at(index));
+    if (id == kAllProductsId) {
         return m_products;
     }
-    return {getUserConfig()->getProductByID(item.id)};
+    return {getUserConfig()->getProductByID(id)};
 }
 
 bool CProductInputSelectWidget::containsProduct(int productId) const
@@ -236,26 +252,37 @@ QVector<boost::shared_ptr<CAccount>> CProductInputSelectWidget::getAccounts(int 
     }
     // With n > 0 and a single entry chosen, only the chosen product counts.
     const bool onlyChosen = n > 0 && index > 0;
-    const int chosenId = onlyChosen ? readItem(m_model->itemAt(index)).id : 0;
+    const int chosenId = onlyChosen ? itemId(m_model->m_items.at(index)) : 0;
 
     const CUserConfig* config = getUserConfig();
     const QVector<boost::shared_ptr<nnservice::CProduct>> products = getProducts();
+    // Repeats are dropped within one product only: an account that several
+    // chosen products list is returned once for each of them. A product
+    // lists few accounts, so a repeat is found among the keys taken so far,
+    // and through a hash set only in a long list.
+    std::vector<std::string> taken;
+    std::unordered_set<std::string> takenSet;
     for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
         if (!product || (onlyChosen && product->m_nProductId != chosenId)) {
             continue;
         }
-        // Repeats are dropped within one product only: an account that
-        // several chosen products list is returned once for each of them.
-        std::unordered_set<std::string> seen;
+        const bool longList = product->m_accountInfos.size() > kShortAccountList;
+        taken.clear();
+        takenSet.clear();
         for (const boost::shared_ptr<nnservice::CAccountInfo>& info : product->m_accountInfos) {
             if (!info) {
                 continue;
             }
             std::string key = info->getKey();
-            if (!seen.insert(key).second) {
+            const bool repeat = longList ? !takenSet.insert(key).second
+                                         : std::find(taken.cbegin(), taken.cend(), key) != taken.cend();
+            if (repeat) {
                 continue;
             }
             boost::shared_ptr<CAccount> account = config->getAccountData(VQ::sToQs(key));
+            if (!longList) {
+                taken.push_back(std::move(key));
+            }
             if (account) {
                 result.append(std::move(account));
             }
