@@ -113,7 +113,9 @@ TEST_F(ProgramTest, QuerySurvivesAHugeLineAndBinaryJunk)
     input.insert(4 * 1024 * 1024, '\t');
     input += '\n';
     QByteArray junk(4096, '\0');
-    QRandomGenerator random(42);
+    constexpr quint32 junkSeed = 42;
+    SCOPED_TRACE(testing::Message() << "junk from seed " << junkSeed);
+    QRandomGenerator random(junkSeed);
     for (char& c : junk) {
         c = static_cast<char>(random.bounded(256));
     }

@@ -83,7 +83,9 @@ struct BrokenProfile
 TEST_F(HostileInput, BrokenProfileIsRefusedWithItsMessageStatusTwoAndNoOutput)
 {
     // A profile of junk beyond the 64 MiB limit, generated here rather than committed.
-    QByteArray junk = randomBytes(80 * 1024 * 1024, 7);
+    constexpr quint32 junkSeed = 7;
+    SCOPED_TRACE(testing::Message() << "junk from seed " << junkSeed);
+    QByteArray junk = randomBytes(80 * 1024 * 1024, junkSeed);
     const BrokenProfile cases[] = {
         {"not-json", "hello", "not JSON: illegal value at offset 1"},
         {"empty-file", "", "not JSON"},
@@ -133,7 +135,9 @@ TEST_F(HostileInput, QueryAnswersOrReportsEveryLineOfJunk)
         QByteArray bytes;
         bool wellFormed;
     };
-    QByteArray binary = randomBytes(64 * 1024, 11);
+    constexpr quint32 binarySeed = 11;
+    SCOPED_TRACE(testing::Message() << "binary line from seed " << binarySeed);
+    QByteArray binary = randomBytes(64 * 1024, binarySeed);
     binary.replace('\n', "");
     QByteArray tenMegabytes(10 * 1024 * 1024, 'x');
     tenMegabytes[5 * 1024 * 1024] = '\t';
@@ -183,7 +187,9 @@ TEST_F(HostileInput, QueryAnswersOrReportsEveryLineOfJunk)
 
 TEST_F(HostileInput, QueryOfOnlyJunkWithoutALineFeedEnds)
 {
-    const ProgramRun run = runProgram({"query"}, randomBytes(1024 * 1024, 3).replace('\n', ""));
+    constexpr quint32 junkSeed = 3;
+    SCOPED_TRACE(testing::Message() << "junk from seed " << junkSeed);
+    const ProgramRun run = runProgram({"query"}, randomBytes(1024 * 1024, junkSeed).replace('\n', ""));
     ASSERT_EQ(run.exitStatus, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "\n");
