@@ -331,17 +331,23 @@ class Run:
         self.check(report["window"]["insideScreen"], f"{label}: window inside the screen")
 
     def scenario(self, dpi):
-        folder = os.path.join(self.options.out, f"{dpi}dpi")
+        return self.on_screen(f"{dpi}dpi", dpi, None, f"{dpi} dpi",
+                              lambda processes, display, folder: self.drive(processes, display, dpi, folder))
+
+    def on_screen(self, name, dpi, size, title, drive):
+        """Runs drive(processes, display, folder) on an X server of its own, in out/NAME;
+        on a failure the evidence stays there."""
+        folder = os.path.join(self.options.out, name)
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         processes = Processes()
         server = None
         try:
-            server = XServer(processes, dpi, folder)
-            print(f"-- {dpi} dpi on display {server.display}", flush=True)
+            server = XServer(processes, dpi, folder, size=size)
+            print(f"-- {title} on display {server.display}", flush=True)
             if self.options.window_manager:
                 self.start_window_manager(processes, server.display, folder)
-            return self.drive(processes, server.display, dpi, folder)
+            return drive(processes, server.display, folder)
         except Failure:
             self.keep_evidence(server, folder)
             raise
@@ -500,29 +506,18 @@ class Run:
 
     def small_screen(self):
         """On a 1024x768 screen the built-in layout fits: what has no room gives way."""
-        folder = os.path.join(self.options.out, "small-screen")
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
-        processes = Processes()
-        server = None
         label = "{}x{}".format(*SMALL_SCREEN)
-        try:
-            server = XServer(processes, 96, folder, size=SMALL_SCREEN)
-            print(f"-- {label} at 96 dpi on display {server.display}", flush=True)
-            if self.options.window_manager:
-                self.start_window_manager(processes, server.display, folder)
-            demo = Demo(processes, self.options.program, server.display, folder, "small",
+
+        def drive(processes, display, folder):
+            demo = Demo(processes, self.options.program, display, folder, "small",
                         ["--settings", os.path.join(folder, "demo.ini"), "--no-restore"])
             window = demo.last["window"]
             size = "x".join(str(side) for side in window["frameGeometry"][2:])
             self.check(window["insideScreen"], f"{label}: window inside the screen ({size})")
             demo.focus()
             demo.quit("ctrl+q")
-        except Failure:
-            self.keep_evidence(server, folder)
-            raise
-        finally:
-            processes.kill_all()
+
+        self.on_screen("small-screen", 96, SMALL_SCREEN, f"{label} at 96 dpi", drive)
 
     def proportions(self):
         """Controls measured in device pixels at 192 dpi are twice their size at 96."""

@@ -23,10 +23,14 @@ QSize ElidedLabel::minimumSizeHint() const
     return size;
 }
 
+QRect ElidedLabel::textRoom() const
+{
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
 bool ElidedLabel::isElided() const
 {
-    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    return fontMetrics().horizontalAdvance(text()) > room.width();
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
 }
 
 bool ElidedLabel::event(QEvent* event)
@@ -52,7 +56,7 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QRect room = textRoom();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
     const auto flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
     style()->drawItemText(&painter, room, flags, palette(), isEnabled(), shown, foregroundRole());

@@ -21,6 +21,10 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the text goes: the contents less the margin.
+    QRect textRoom() const;
 };
 
 } // namespace tpdemo
