@@ -166,7 +166,8 @@ int main(int argc, char** argv)
                             copiedPanel->widgetNo() == 2 && !copiedPanel->accounts().empty() &&
                             std::includes(panel.accounts().begin(), panel.accounts().end(),
                                           copiedPanel->accounts().begin(), copiedPanel->accounts().end());
-        rc = (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty() && shown && copied) ? 0 : 1;
+        rc =
+            (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty() && shown && copied) ? 0 : 1;
     } else {
         panel.resize(360, 120);
         panel.show();
