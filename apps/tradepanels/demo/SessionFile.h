@@ -30,7 +30,7 @@ class SessionFile
 
 public:
     // A file larger than this is no state of this window and is not read.
-    static constexpr qint64 MaxFileSize = 1024 * 1024;
+    static constexpr qint64 MaxFileSize = qint64(1024) * 1024;
     // How long opening waits for another window to let go of the lock, in
     // case it is just saving on its way out.
     static constexpr int LockWaitMs = 300;
