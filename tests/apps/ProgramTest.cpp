@@ -372,6 +372,7 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
     run = runProgram({"demo", "--settings", ini, "--no-restore", "--screenshot", png});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(saved("window/tradeType").toInt(), 1);
+    EXPECT_EQ(QSettings(ini + ".bak", QSettings::IniFormat).value("window/tradeType").toInt(), 2);
 
     // A saved profile that is gone: a note, and the built-in sample.
     QSettings(ini, QSettings::IniFormat).setValue("window/profile", m_dir.filePath("gone.json"));

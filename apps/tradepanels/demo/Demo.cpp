@@ -100,6 +100,9 @@ int runDemo(const DemoOptions& options, tpdemo::SessionFile* settings)
     }
     const bool restored =
         settings && options.restore && window.restoreSession(*settings, options.tradeTypeGiven);
+    if (settings && !options.restore && settings->saved()) {
+        settings->keepBackup(); // not read, so not to be lost by the save
+    }
     if (!restored) {
         window.openStartLayout();
     }
