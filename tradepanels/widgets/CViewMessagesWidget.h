@@ -38,8 +38,8 @@ public:
     /// button owns it and keeps it placed.
     const VQ::CImageWidget* badge() const;
 
-    // The size the UI resources give the button (what the constructor
-    // resizes it to), so that a layout such as a status bar keeps it.
+    /// The size the UI resources give the button (what the constructor
+    /// resizes it to), so that a layout such as a status bar keeps it.
     QSize sizeHint() const override;
 
 protected:
