@@ -115,11 +115,12 @@ public:
     void pendRelease();
     /// Carries out a pending release by calling release(); does nothing when
     /// none is pending, so a second call after one pendRelease() is a no-op.
+    /// See [docs/panel.md](../../docs/panel.md).
     void testDoPendRelease();
     /// Asks the host (UI_EVENT_RELEASE_PANEL) to release this panel.
     void deliverRelease();
     /// A mark for the host, false at construction; the library attaches no
-    /// behaviour to it.
+    /// behaviour to it. See [docs/panel.md](../../docs/panel.md).
     void setTemporary(bool temporary);
     /// The mark set by setTemporary().
     bool isTemporary() const;
@@ -132,7 +133,7 @@ public:
     /// null removes it.
     void setCopyDelegate(ICopyDelegate* delegate);
     /// True when \a key is not in m_curAccounts, that is, the account is new
-    /// to the panel.
+    /// to the panel. See [docs/panel.md](../../docs/panel.md).
     bool needRequestAccount(std::string key) const;
 
     // Trade types and rights.
@@ -179,11 +180,14 @@ public:
 
 Q_SIGNALS:
     /// Asks the host to open the settings page with that identifier (one of
-    /// the ZR::ID_SETTING_* values). The library never emits it; panels do.
+    /// the values of SettingPageIds.h). The library never emits it, nor its
+    /// two kin; panels do and the host connects to them. See [docs/panel.md](../../docs/panel.md).
     void sig_showSettingPage(int);
-    /// As sig_showSettingPage(), with a parameter for the page.
+    /// As sig_showSettingPage(), with a parameter for the page; what it means
+    /// is the host's.
     void sig_showSettingPageWithParam(int, QString);
-    /// As sig_showSettingPage(), opening a sub-page of it with a parameter.
+    /// As sig_showSettingPage(), with a sub-page and a parameter; what they
+    /// mean is the host's.
     void sig_showSettingPageWithSubPage(int, int, QString);
 
 protected:
@@ -198,7 +202,7 @@ protected:
     /// See setTemporary().
     bool m_temporary;
     /// Keys of the accounts the panel has taken in. The base only reads and
-    /// empties it; requestAccount() overrides insert the keys.
+    /// empties it; requestAccount() overrides insert the keys. See [docs/panel.md](../../docs/panel.md).
     std::set<std::string> m_curAccounts;
     /// See setCopyDelegate(); not owned.
     ICopyDelegate* m_copyDelegate;

@@ -33,7 +33,8 @@ class TRADEPANELS_EXPORT CProductInputSelectWidget : public VQ::CBaseWidget
 public:
     /// An empty box; the list is filled by refreshData(). \a editType goes
     /// unchanged to the constructor of the host's VQ::CAutoKeyboardLineEdit;
-    /// what it means is the host's, the library reads nothing into it.
+    /// what it means is the host's, the library reads nothing into it
+    /// ([docs/selectors.md](../../docs/selectors.md)).
     explicit CProductInputSelectWidget(int editType, QWidget* parent = nullptr);
     ~CProductInputSelectWidget() override;
 

@@ -25,7 +25,7 @@ class TRADEPANELS_EXPORT CViewMessagesWidget : public VQ::CPushButton
 public:
     /// A button with no badge. \a buttonType goes unchanged to the host's
     /// VQ::CPushButton, whose skin variant it selects; the library gives it no
-    /// meaning of its own.
+    /// meaning of its own ([docs/filters-and-badge.md](../../docs/filters-and-badge.md)).
     explicit CViewMessagesWidget(int buttonType, QWidget* parent = nullptr);
     ~CViewMessagesWidget() override;
 
