@@ -39,7 +39,8 @@ public:
     /// caption is the kind's caption under trade type 0x1; \a info is read
     /// only here, for its copiable flag and allowed trade types.
     ITradeDockableWidget(QString id, int widgetId, const CDockWidgetInfo& info, QWidget* parent);
-    /// Leaves the live set, emits m_sigDestroyed, writes one log line.
+    /// Leaves the live set, emits m_sigDestroyed and, when the host logs at
+    /// INFO, writes one log line.
     ~ITradeDockableWidget() override;
 
     /// The host base's onActive, then onTimer with no flags.
