@@ -9,6 +9,7 @@
 #include "host/EKOBrokerType.h"
 #include "host/StringConvert.h"
 #include "host/TradeTypeRights.h"
+#include "tradepanels/selectors/DropDownAccessible_p.h"
 
 #include <QResizeEvent>
 #include <QVariant>
@@ -93,6 +94,15 @@ CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType tradeType,
         new VQ::CComboPushButton(QStringLiteral("zr_img_combo_btn_small_nonormal"), 0, 10, 24, 3, 20, this);
     m_comboButton->setGeometry(0, 0, width(), height());
     m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
+    // Named after what it chooses, as a combo box; the chosen group is its
+    // value.
+    // Marked first: naming it builds its accessible interface.
+    markAsAccessibleDropDown(m_comboButton);
+    const QString name = tr("账户组");
+    setAccessibleName(name);
+    m_comboButton->setAccessibleName(name);
+    connect(m_comboButton, &VQ::CComboPushButton::currentItemChanged, this,
+            [this] { announceDropDownValue(m_comboButton, m_comboButton->currentText()); });
 }
 
 CAccountGroupSelector::~CAccountGroupSelector() = default;
