@@ -16,6 +16,8 @@
 #include "tradepanels/catalogue/TradeTypeAuth_p.h"
 #include "tradepanels/panel/ICopyDelegate.h"
 
+#include <QPointer>
+
 #include <log4cxx/level.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
@@ -86,8 +88,13 @@ ITradeDockableWidget::~ITradeDockableWidget()
 
 void ITradeDockableWidget::onActive()
 {
+    // The host's handling may close the panel; Qt's widgets check the same
+    // way after calling out.
+    const QPointer<ITradeDockableWidget> self(this);
     VQ::CBaseWidget::onActive();
-    onTimer({});
+    if (self) {
+        onTimer({});
+    }
 }
 
 void ITradeDockableWidget::acquire()
@@ -101,10 +108,18 @@ void ITradeDockableWidget::release()
     m_acquired = false;
     m_pendingRelease = false;
     const QString panelId = id();
+    // The manager and the parent change (events the panel and its host
+    // handle at once) may delete the panel.
+    const QPointer<ITradeDockableWidget> self(this);
     CSingletonT<VQ::CDockWindowManager>::instance()->removeWidgetNo(widgetNo(), m_tradeType, panelId,
                                                                     widgetID());
+    if (!self) {
+        return;
+    }
     setParent(nullptr);
-    hide();
+    if (self) {
+        hide();
+    }
 }
 
 VQ::IDockableWidget* ITradeDockableWidget::getCopy(int widgetNumber)
@@ -116,20 +131,26 @@ VQ::IDockableWidget* ITradeDockableWidget::getCopy(int widgetNumber)
     if (!m_copyDelegate) {
         return nullptr;
     }
+    // Read first: the host's code below may delete this panel; the copy then
+    // still gets its accounts, as nothing after this line reads the panel.
+    const nnservice::EKoTraderType tradeType = m_tradeType;
     ITradeDockableWidget* copy = m_copyDelegate->createCopy(widgetNumber, page, kCopyTradeTypeMask);
     if (!copy) {
         return nullptr;
     }
     copy->setWidgetNo(widgetNumber);
     // Set directly: the copy keeps the caption it was built with.
-    copy->m_tradeType = m_tradeType;
+    copy->m_tradeType = tradeType;
 
+    // The host may delete the copy too (from its requestAccount, say): then
+    // there is no copy to return.
+    const QPointer<ITradeDockableWidget> guardedCopy(copy);
     const QVector<boost::shared_ptr<CAccount>> accounts = ZR::getUserConfig()->getAccountDatas();
     for (const boost::shared_ptr<CAccount>& account : accounts) {
         if (!account) {
             continue;
         }
-        if (!ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, m_tradeType, ZR::BTMTT_DEFAULT)) {
+        if (!ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, tradeType, ZR::BTMTT_DEFAULT)) {
             continue;
         }
         const nnservice::EBROKER_LOGIN_STATUS status =
@@ -137,9 +158,12 @@ VQ::IDockableWidget* ITradeDockableWidget::getCopy(int widgetNumber)
         if (!nnservice::isLoginStatusReady(status)) {
             continue;
         }
+        if (!guardedCopy) {
+            return nullptr;
+        }
         copy->requestAccount(account->toInfo());
     }
-    return copy;
+    return guardedCopy.data();
 }
 
 int ITradeDockableWidget::widgetID() const
@@ -205,7 +229,12 @@ nnservice::EKoTraderType ITradeDockableWidget::tradeType() const
 
 void ITradeDockableWidget::resetWindowTitle(const QString& title)
 {
+    // windowTitleChanged reaches the host's slots at once.
+    const QPointer<ITradeDockableWidget> self(this);
     setWindowTitle(title);
+    if (!self) {
+        return;
+    }
     if (auto* page = qobject_cast<VQ::CDockTabPage*>(parentWidget())) {
         page->updateTitle(title);
     }
