@@ -93,7 +93,8 @@ void registerMetaTypes()
 class ReportUnderWay
 {
 public:
-    explicit ReportUnderWay(const CAccountGroupSelector* selector) : m_selector(selector), m_outer(s_innermost)
+    explicit ReportUnderWay(const CAccountGroupSelector* selector)
+        : m_selector(selector), m_outer(s_innermost)
     {
         for (ReportUnderWay* report = s_innermost; report; report = report->m_outer) {
             if (report->m_selector == selector) {
