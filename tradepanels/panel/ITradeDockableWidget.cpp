@@ -108,8 +108,7 @@ void ITradeDockableWidget::release()
     m_acquired = false;
     m_pendingRelease = false;
     const QString panelId = id();
-    // The manager and the parent change (events the panel and its host
-    // handle at once) may delete the panel.
+    // The host's manager may close the panel as it takes the number back.
     const QPointer<ITradeDockableWidget> self(this);
     CSingletonT<VQ::CDockWindowManager>::instance()->removeWidgetNo(widgetNo(), m_tradeType, panelId,
                                                                     widgetID());
@@ -117,9 +116,7 @@ void ITradeDockableWidget::release()
         return;
     }
     setParent(nullptr);
-    if (self) {
-        hide();
-    }
+    hide();
 }
 
 VQ::IDockableWidget* ITradeDockableWidget::getCopy(int widgetNumber)

@@ -4,7 +4,6 @@
 #include "host/CSingletonT.h"
 #include "host/CUiResource.h"
 
-#include <QPointer>
 #include <QResizeEvent>
 #include <QString>
 
@@ -50,26 +49,14 @@ void CViewMessagesWidget::setMessageNum(int n)
         return;
     }
     const int index = std::min(n - 1, kBadgeImageCount - 1);
-    // The badge is the host's widget, and resizing or showing it sends its
-    // events at once: a slot or an event filter may delete the button.
-    const QPointer<CViewMessagesWidget> self(this);
     m_badge->setImage(QString::fromLatin1(kBadgeImages[index]));
-    if (!self) {
-        return;
-    }
     // A child widget starts at Qt's default 100x30, as wide as the whole
     // button; take the image's own size when the image widget offers one.
     const QSize hint = m_badge->sizeHint();
     if (hint.isValid()) {
         m_badge->resize(hint);
-        if (!self) {
-            return;
-        }
     }
     m_badge->show();
-    if (!self) {
-        return;
-    }
     resetNumImagePosition(QPoint(), size());
 }
 
@@ -85,20 +72,16 @@ const VQ::CImageWidget* CViewMessagesWidget::badge() const
 
 void CViewMessagesWidget::resizeEvent(QResizeEvent* event)
 {
-    const QPointer<CViewMessagesWidget> self(this);
     VQ::CPushButton::resizeEvent(event);
-    if (self && m_badge && m_hasMessages) {
+    if (m_badge && m_hasMessages) {
         resetNumImagePosition(QPoint(), event->size());
     }
 }
 
 void CViewMessagesWidget::resetNumImagePosition(QPoint /*pos*/, QSize size)
 {
-    const QPointer<CViewMessagesWidget> self(this);
     m_badge->move(size.width() - m_badge->width(), 0);
-    if (self) {
-        m_badge->raise();
-    }
+    m_badge->raise();
 }
 
 } // namespace ZR
