@@ -1,6 +1,6 @@
 // Where the base calls out to the host (a copy's requestAccount, a title
-// change), a host may delete the panel, its copy or a parent. The base must return without touching what is gone
-// (run under a sanitizer to see it).
+// change), a host may delete the panel, its copy or a parent. The base must
+// return without touching what is gone (run under a sanitizer to see it).
 #include "tests/support/TestPanels.h"
 
 #include "tradepanels/panel/ICopyDelegate.h"
