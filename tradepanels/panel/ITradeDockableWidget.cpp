@@ -39,6 +39,25 @@ bool isOneOf(const QString& id, std::initializer_list<const char*> ids)
     return false;
 }
 
+// The text with every lone surrogate replaced by U+FFFD. log4cxx decodes a
+// wide string as UTF-16 on Windows and as UTF-32 elsewhere, and the two
+// write a lone surrogate differently ("?" and U+FFFD); well-formed text
+// gives the same bytes on both. UTF-8 has no form for a lone surrogate, so
+// the replacement character is as close as the log can come.
+QString wellFormed(const QString& text)
+{
+    QString out = text;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            out[i] = QChar::ReplacementCharacter; // detaches only here
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QSet<const ITradeDockableWidget*> ITradeDockableWidget::s_aliveWidgets;
@@ -78,7 +97,7 @@ ITradeDockableWidget::~ITradeDockableWidget()
     // as question marks.
     const QString text =
         QStringLiteral("[ITradeDockableWidget destruct] tradeType: %1, qsId: %2, widgetId: %3")
-            .arg(QString::number(static_cast<int>(m_tradeType)), VQ::IDockableWidget::id(),
+            .arg(QString::number(static_cast<int>(m_tradeType)), wellFormed(VQ::IDockableWidget::id()),
                  QString::number(m_widgetId));
     logger->forcedLog(level, text.toStdWString(),
                       log4cxx::spi::LocationInfo("ITradeDockableWidget", "ITradeDockableWidget",
