@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -158,7 +159,33 @@ TEST_F(CViewMessagesWidgetShown, BadgeIsRaisedAboveOtherChildren)
     EXPECT_EQ(button->childAt(badge->geometry().center()), badge);
 }
 
-namespace {
+// A host closing the status bar, or the button, from a slot on its click;
+// Qt's button checks that it still exists after the emit.
+TEST(CViewMessagesWidgetLifetime, ClickSlotDeletingTheButtonOrItsParent)
+{
+    for (const bool parentGoes : {false, true}) {
+        SCOPED_TRACE(parentGoes ? "parent deleted" : "button deleted");
+        auto* window = new QWidget;
+        QPointer<QWidget> guardWindow(window);
+        auto* button = new ZR::CViewMessagesWidget(3, window);
+        QPointer<ZR::CViewMessagesWidget> guardButton(button);
+        window->show();
+        button->setMessageNum(3);
+        QObject::connect(button, &QPushButton::clicked, [&guardButton, &guardWindow, parentGoes] {
+            if (parentGoes) {
+                delete guardWindow.data();
+            } else {
+                delete guardButton.data();
+            }
+        });
+
+        button->click();
+
+        EXPECT_TRUE(guardButton.isNull());
+        EXPECT_EQ(guardWindow.isNull(), parentGoes);
+        delete guardWindow.data();
+    }
+}
 
 TEST(CViewMessagesWidget, ScreenReadersHearTheCountAndEachChange)
 {
@@ -179,5 +206,3 @@ TEST(CViewMessagesWidget, ScreenReadersHearTheCountAndEachChange)
         EXPECT_EQ(name.contains(QString::number(n)), n > 0) << name.toStdString();
     }
 }
-
-} // namespace

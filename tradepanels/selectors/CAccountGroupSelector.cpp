@@ -11,6 +11,7 @@
 #include "host/TradeTypeRights.h"
 #include "tradepanels/selectors/DropDownAccessible_p.h"
 
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVariant>
 #include <QVariantList>
@@ -84,6 +85,41 @@ void registerMetaTypes()
     Q_UNUSED(id);
 }
 
+// The reports of selectors under way, innermost first, on the stack of
+// onIndexChange (GUI thread only). A slot may choose another entry or reload
+// the selector from inside a report; the report that starts then supersedes
+// the ones of the same selector under way, so that the accounts reported
+// last always belong to the entry that is current. A static list, not a
+// member, keeps the class layout of the binary interface.
+class ReportUnderWay
+{
+public:
+    explicit ReportUnderWay(const CAccountGroupSelector* selector)
+        : m_selector(selector), m_outer(s_innermost)
+    {
+        for (ReportUnderWay* report = s_innermost; report; report = report->m_outer) {
+            if (report->m_selector == selector) {
+                report->m_superseded = true;
+            }
+        }
+        s_innermost = this;
+    }
+    ~ReportUnderWay() { s_innermost = m_outer; }
+    ReportUnderWay(const ReportUnderWay&) = delete;
+    ReportUnderWay& operator=(const ReportUnderWay&) = delete;
+
+    bool superseded() const { return m_superseded; }
+
+private:
+    static ReportUnderWay* s_innermost;
+    // Compared as an address only: the selector may be gone.
+    const CAccountGroupSelector* m_selector;
+    ReportUnderWay* m_outer;
+    bool m_superseded = false;
+};
+
+ReportUnderWay* ReportUnderWay::s_innermost = nullptr;
+
 } // namespace
 
 CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType tradeType, QWidget* parent)
@@ -95,17 +131,26 @@ CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType tradeType,
     m_comboButton->setGeometry(0, 0, width(), height());
     m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
     // Named after what it chooses, as a combo box; the chosen group is its
-    // value.
-    // Marked first: naming it builds its accessible interface.
+    // value. Marked first: naming it builds its accessible interface.
     markAsAccessibleDropDown(m_comboButton);
     const QString name = tr("账户组");
     setAccessibleName(name);
     m_comboButton->setAccessibleName(name);
     connect(m_comboButton, &VQ::CComboPushButton::currentItemChanged, this,
             [this] { announceDropDownValue(m_comboButton, m_comboButton->currentText()); });
+    // A host may delete the drop-down (it hands it out); the selector then
+    // lists and reports nothing. The raw pointer, not a QPointer, keeps the
+    // class layout of the binary interface.
+    connect(m_comboButton, &QObject::destroyed, this, [this] { m_comboButton = nullptr; });
 }
 
-CAccountGroupSelector::~CAccountGroupSelector() = default;
+CAccountGroupSelector::~CAccountGroupSelector()
+{
+    // Here, while the selector is whole, rather than among the children in
+    // the base destructor, where the slot above would write to a selector
+    // already torn down.
+    delete m_comboButton;
+}
 
 void CAccountGroupSelector::setTradeType(nnservice::EKoTraderType tradeType)
 {
@@ -121,6 +166,9 @@ void CAccountGroupSelector::reset()
 
 void CAccountGroupSelector::reload()
 {
+    if (!m_comboButton) {
+        return;
+    }
     const GroupKey old = readGroupKey(m_comboButton->currentVar());
     int chosen = 0;
 
@@ -170,7 +218,13 @@ void CAccountGroupSelector::reload()
         }
     }
 
+    // The drop-down's own signals still go out: a slot may delete the
+    // selector or the drop-down.
+    const QPointer<CAccountGroupSelector> self(this);
     m_comboButton->setCurrentItem(chosen);
+    if (!self || !m_comboButton) {
+        return;
+    }
     m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
     onIndexChange(chosen, QString());
 }
@@ -179,6 +233,9 @@ void CAccountGroupSelector::onIndexChange(int index, QString text)
 {
     Q_UNUSED(index);
     Q_UNUSED(text);
+    if (!m_comboButton) {
+        return;
+    }
 
     const GroupKey key = readGroupKey(m_comboButton->currentVar());
     std::list<boost::shared_ptr<nnservice::CAccountInfo>> accounts;
@@ -229,7 +286,15 @@ void CAccountGroupSelector::onIndexChange(int index, QString text)
         }
     }
 
+    // A slot of the first signal may delete the selector (a host closing the
+    // panel on a choice), or choose or reload anew, which reports its own
+    // pair: then these accounts are no longer the current entry's.
+    const QPointer<CAccountGroupSelector> self(this);
+    const ReportUnderWay report(this);
     Q_EMIT sig_selectGroup(key.brokerType, key.name);
+    if (!self || report.superseded()) {
+        return;
+    }
     Q_EMIT sig_selectAccounts(accounts);
 }
 
