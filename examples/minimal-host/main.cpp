@@ -5,6 +5,8 @@
 //   minimal-host --selftest   prints what it did and exits (0 on success)
 #include <host/CLayoutPage.h>
 #include <host/CLogCenter.h>
+#include <host/CUserConfig.h>
+#include <host/TradeTypeRights.h>
 #include <host/standin/ProfileLoader.h>
 #include <tradepanels/panel/ICopyDelegate.h>
 #include <tradepanels/panel/ITradeDockableWidget.h>
@@ -19,9 +21,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iostream>
 #include <list>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -45,13 +50,7 @@ public:
         connect(m_selector, &ZR::CAccountGroupSelector::sig_selectGroup, this,
                 [this](int, const QString& name) { m_group = name; });
         connect(m_selector, &ZR::CAccountGroupSelector::sig_selectAccounts, this,
-                [this](const AccountList& accounts) {
-                    // A new group replaces the accounts the panel shows.
-                    ignoreCurAccouunts();
-                    for (const auto& account : accounts) {
-                        requestAccount(*account);
-                    }
-                });
+                [this](const AccountList& accounts) { showGroup(accounts); });
     }
 
     // This panel keeps nothing in the host's saved layout.
@@ -77,9 +76,28 @@ public:
     }
 
     QString group() const { return m_group; }
-    std::size_t accountCount() const { return m_curAccounts.size(); }
+    const std::set<std::string>& accounts() const { return m_curAccounts; }
 
 private:
+    // A new group replaces the accounts the panel shows. "全部账号" reports
+    // an empty list, which stands for every account of the user that the
+    // panel's trade type can use.
+    void showGroup(const AccountList& accounts)
+    {
+        ignoreCurAccouunts();
+        if (accounts.empty()) {
+            for (const auto& account : ZR::getUserConfig()->getAccountDatas()) {
+                if (account && ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, tradeType())) {
+                    requestAccount(*account);
+                }
+            }
+            return;
+        }
+        for (const auto& account : accounts) {
+            requestAccount(*account);
+        }
+    }
+
     ZR::CAccountGroupSelector* m_selector;
     QString m_group;
 };
@@ -126,6 +144,7 @@ int main(int argc, char** argv)
 
     AccountsPanel panel(1);
     panel.acquire();
+    std::cout << "panel:\n";
     panel.setTradeType(nnservice::TRADER_TYPE_STOCK);
 
     const QString caption = panel.windowTitle();
@@ -140,9 +159,15 @@ int main(int argc, char** argv)
 
     int rc = 0;
     if (selftest) {
+        // The panel shows the group's accounts (all the user's stock accounts
+        // under "全部账号"); the copy those of them that are logged in.
+        const bool shown = !panel.accounts().empty();
         const bool copied = copiedPanel && copiedPanel->getTradeType() == panel.getTradeType() &&
-                            copiedPanel->widgetNo() == 2 && copiedPanel->accountCount() > 0;
-        rc = (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty() && copied) ? 0 : 1;
+                            copiedPanel->widgetNo() == 2 && !copiedPanel->accounts().empty() &&
+                            std::includes(panel.accounts().begin(), panel.accounts().end(),
+                                          copiedPanel->accounts().begin(), copiedPanel->accounts().end());
+        rc =
+            (panel.isAcquired() && !caption.isEmpty() && !panel.group().isEmpty() && shown && copied) ? 0 : 1;
     } else {
         panel.resize(360, 120);
         panel.show();

@@ -259,6 +259,26 @@ TEST_F(PanelTest, DestroyedSignalFiresOnceWithThePanelAfterItLeftTheLiveSet)
     EXPECT_FALSE(aliveInSlot[0]);
 }
 
+// A host error: a destruction slot calls a pure operation on the dying panel,
+// here saveLayout() through getCopy(). The panel is no longer of its concrete
+// class, so the call reaches the C++ runtime's handler, which names the error
+// and ends the program: on Linux and in the Windows DLLs alike, where a null
+// vtable slot would jump to address 0 instead. (The child process is the test
+// program run anew, which the threadsafe style does on every system.)
+using PanelDeathTest = PanelTest;
+
+TEST_F(PanelDeathTest, APureCallFromADestructionSlotEndsTheProgramWithTheRuntimesMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto* panel = new BarePanel;
+            panel->m_sigDestroyed.connect([](ZR::ITradeDockableWidget* dying) { dying->getCopy(2); });
+            delete panel;
+        },
+        "pure virtual method called");
+}
+
 // What a host may delete from a slot of m_sigDestroyed (docs/panel.md): any
 // live panel that is not an ancestor of a panel whose destruction is under
 // way. Every panel must be destroyed exactly once, in this order.
