@@ -1,12 +1,15 @@
 # Windows: what an install needs besides the project's own files to run where
-# it lands (component "dependencies"), as windeployqt would lay it out:
+# it lands (component "dependencies"), laid out as a Qt installation is:
 #
 #   bin/                 every DLL the libraries, the program and the plugins
 #                        load, found by reading their import tables
-#   bin/platforms/       the Qt platform plugins qwindows and qoffscreen
-#   bin/styles/          the native widget style
-#   bin/qt.conf          makes bin/ Qt's prefix, so the plugins are looked up
-#                        beside the program and nowhere else
+#   plugins/platforms/   the Qt platform plugins qwindows and qoffscreen
+#   plugins/styles/      the native widget style
+#   bin/qt.conf          Prefix = .. for the program beside it
+#
+# Qt finds its prefix from where Qt5Core.dll is: one folder up for any
+# program outside bin/ (a host's own, built on the install), but bin/ itself
+# for a program beside it, unless a qt.conf says otherwise.
 #
 # DLLs are looked up in TRADEPANELS_RUNTIME_DLL_DIRS, then in the bin/ and
 # lib/ folders of TRADEPANELS_WINDOWS_PREFIX and CMAKE_PREFIX_PATH, then in the
@@ -58,7 +61,7 @@ foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVis
     get_target_property(location Qt5::${plugin} IMPORTED_LOCATION_RELEASE)
     get_filename_component(folder "${location}" DIRECTORY)
     get_filename_component(folder "${folder}" NAME)
-    install(FILES ${location} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder} COMPONENT dependencies)
+    install(FILES ${location} DESTINATION plugins/${folder} COMPONENT dependencies)
     list(APPEND _tradepanels_plugins ${location})
 endforeach()
 
