@@ -2,12 +2,13 @@
 #
 #   cmake --install <build> --prefix <dir>
 #
-# installs both shared libraries, the library's public headers under
-# include/tradepanels/ and the host declarations under include/host/
-# (private *_p.h headers stay behind) and lib/cmake/TradePanels/, so that a
-# host project can write
+# installs the library, its public headers under include/tradepanels/ and
+# lib/cmake/TradePanels/, and, built with the stand-in host, the stand-in
+# (libtradehost, the host declarations under include/host/, the program);
+# private *_p.h headers stay behind. A host project then writes
 #   find_package(TradePanels REQUIRED)
-#   target_link_libraries(app PRIVATE TradePanels::tradepanels TradePanels::tradehost)
+#   target_link_libraries(app PRIVATE TradePanels::tradepanels)
+# and gets the host library the library was built against with it.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -21,28 +22,47 @@ set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TradePanels)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tradepanels_version.h.in
                ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h @ONLY)
 
-# Both libraries land in the same folder; $ORIGIN lets libtradepanels find
-# libtradehost there wherever the prefix is moved to.
-set_target_properties(tradepanels tradehost PROPERTIES INSTALL_RPATH "$ORIGIN")
-
 # Components:
-#   runtime      libtradepanels and the tradepanels program
+#   runtime      libtradepanels
 #   development  the library's headers under include/tradepanels/ and the
 #                CMake package
-#   standin      the stand-in host: libtradehost and the host declarations
-#                under include/host/. A real host installs its own headers
-#                and libraries there instead and leaves this component out
-#                (see docs/using-the-package.md).
+#   standin      the stand-in host: libtradehost, the host declarations
+#                under include/host/, and the tradepanels program, which
+#                runs on the stand-in. Built against a host's own library
+#                (TRADEPANELS_HOST_PACKAGE, TRADEPANELS_HOST_TARGET) there is
+#                no such component: the host installs its own (see
+#                docs/using-the-package.md).
 install(TARGETS tradepanels
         EXPORT TradePanelsTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-install(TARGETS tradehost
-        EXPORT TradePanelsStandInTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin)
+if(TRADEPANELS_STANDIN_HOST)
+    # Both libraries land in the same folder; $ORIGIN lets libtradepanels
+    # find libtradehost there wherever the prefix is moved to.
+    set_target_properties(tradepanels tradehost PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS tradehost
+            EXPORT TradePanelsStandInTargets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin
+            RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin)
+else()
+    # The host's library stays where its package put it: the installed
+    # libtradepanels looks beside itself, then in the folder the host's
+    # library was found in at build time, unless that is a system folder.
+    # (INSTALL_RPATH_USE_LINK_PATH would leave it out whenever the host is
+    # installed inside the source or build tree.)
+    set(_tradepanels_rpath "$ORIGIN")
+    get_target_property(_tradepanels_host_file ${TRADEPANELS_HOST_TARGET} LOCATION)
+    if(_tradepanels_host_file)
+        get_filename_component(_tradepanels_host_dir ${_tradepanels_host_file} DIRECTORY)
+        if(NOT _tradepanels_host_dir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES
+           AND NOT _tradepanels_host_dir IN_LIST CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+            list(APPEND _tradepanels_rpath ${_tradepanels_host_dir})
+        endif()
+    endif()
+    set_target_properties(tradepanels PROPERTIES INSTALL_RPATH "${_tradepanels_rpath}")
+endif()
 
 # Headers are picked by pattern rather than from the targets' source lists:
 # each folder adds its own sources, and a new public header should be
@@ -58,29 +78,33 @@ install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_export.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels
         COMPONENT development)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/host
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-        COMPONENT standin
-        FILES_MATCHING
-        PATTERN "*.h"
-        PATTERN "*_p.h" EXCLUDE
-        # The stand-in's sample profiles are compiled in as resources;
-        # without this the folder would be installed empty.
-        PATTERN "profiles" EXCLUDE)
-install(FILES ${PROJECT_BINARY_DIR}/include/host/tradehost_export.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/host
-        COMPONENT standin)
+if(TRADEPANELS_STANDIN_HOST)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/host
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+            COMPONENT standin
+            FILES_MATCHING
+            PATTERN "*.h"
+            PATTERN "*_p.h" EXCLUDE
+            # The stand-in's sample profiles are compiled in as resources;
+            # without this the folder would be installed empty.
+            PATTERN "profiles" EXCLUDE)
+    install(FILES ${PROJECT_BINARY_DIR}/host/include/host/tradehost_export.h
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/host
+            COMPONENT standin)
+endif()
 
 install(EXPORT TradePanelsTargets
         NAMESPACE TradePanels::
         FILE TradePanelsTargets.cmake
         DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
         COMPONENT development)
-install(EXPORT TradePanelsStandInTargets
-        NAMESPACE TradePanels::
-        FILE TradePanelsStandInTargets.cmake
-        DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
-        COMPONENT standin)
+if(TRADEPANELS_STANDIN_HOST)
+    install(EXPORT TradePanelsStandInTargets
+            NAMESPACE TradePanels::
+            FILE TradePanelsStandInTargets.cmake
+            DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
+            COMPONENT standin)
+endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TradePanelsConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake

@@ -94,6 +94,7 @@ struct CAutoKeyboardLineEdit::Private
     QHBoxLayout* layout = nullptr;
     QListView* view = nullptr;
     QObject* hook = nullptr;
+    QObject* hideHook = nullptr;
     EntryListModel listModel;
 
     int index = 0; // a first fill finds an entry chosen
@@ -299,6 +300,16 @@ CAutoKeyboardLineEdit::CAutoKeyboardLineEdit(ISearchDataModel* model, int editTy
         }
     });
     d->edit->installEventFilter(d->hook);
+    // The list is a window of its own: hiding the edit (a released panel,
+    // a page switched away) would leave it on screen, also when it was
+    // opened from the pull button while the focus was elsewhere.
+    d->hideHook = new EventHook(this, [this](QEvent* event) {
+        if (event->type() == QEvent::Hide) {
+            d->closePopup();
+        }
+        return false;
+    });
+    installEventFilter(d->hideHook);
 }
 
 CAutoKeyboardLineEdit::~CAutoKeyboardLineEdit()
@@ -307,6 +318,8 @@ CAutoKeyboardLineEdit::~CAutoKeyboardLineEdit()
     // reach into d first. The edit loses the focus on the way out.
     delete d->hook;
     d->hook = nullptr;
+    delete d->hideHook;
+    d->hideHook = nullptr;
     delete d->view;
     d->view = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "host/CMenu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -18,7 +19,35 @@ QString literal(QString text)
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// The action of a menu entry carries the serial number of the entry it was
+// built for, not its position: the owner may change the entries while the
+// menu is open.
 const char* const entryProperty = "tradehostEntry";
+const char* const entryTextProperty = "tradehostEntryText";
+const char* const entryDataProperty = "tradehostEntryData";
+
+// Closes the menu when the button is hidden: a panel that is released (or a
+// page that is switched away) takes no popup of its own along.
+class HideWatcher final : public QObject
+{
+public:
+    HideWatcher(QWidget* watched, QWidget* popup) : QObject(watched), m_popup(popup)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && m_popup) {
+            m_popup->hide();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_popup;
+};
 
 // The drop-down arrow at the right of the button.
 class ArrowMark final : public QWidget
@@ -54,7 +83,27 @@ struct CComboPushButton::Private
         bool separatorAfter = false;
         bool enabled = true;
         QPointer<CMenu> subMenu;
+        quint64 serial = 0;
     };
+
+    // The position of the entry a menu action stands for: the same entry
+    // where it moved to, else (the owner rebuilt the entries while the menu
+    // was open) the entry that now shows the same text and data; -1 when
+    // there is none.
+    int positionOf(quint64 serial, const QString& text, const QVariant& data) const
+    {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries.at(i).serial == serial) {
+                return i;
+            }
+        }
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries.at(i).text == text && entries.at(i).data == data) {
+                return i;
+            }
+        }
+        return -1;
+    }
 
     QString imageKey;
     int itemHeight = 0;
@@ -64,6 +113,8 @@ struct CComboPushButton::Private
     boost::function<void(int, QString)> callback;
     CMenu* menu = nullptr;
     bool menuDirty = true; // the menu is built when it opens, not per entry
+    quint64 nextSerial = 1;
+    QObject* hideWatcher = nullptr;
 };
 
 CComboPushButton::CComboPushButton(const QString& imageKey, int padding, int arrowMargin, int itemHeight,
@@ -84,14 +135,25 @@ CComboPushButton::CComboPushButton(const QString& imageKey, int padding, int arr
     connect(d->menu, &QMenu::triggered, this, [this](QAction* action) {
         // Actions of a submenu reach this signal too; only entries count.
         const QVariant entry = action->property(entryProperty);
-        if (action->parent() == d->menu && entry.isValid()) {
-            setCurrentItem(entry.toInt());
+        if (action->parent() != d->menu || !entry.isValid()) {
+            return;
+        }
+        const int index = d->positionOf(entry.toULongLong(), action->property(entryTextProperty).toString(),
+                                        action->property(entryDataProperty));
+        if (index >= 0) {
+            setCurrentItem(index);
         }
     });
     connect(this, &QPushButton::clicked, this, &CComboPushButton::showPopup);
+    d->hideWatcher = new HideWatcher(this, d->menu);
 }
 
-CComboPushButton::~CComboPushButton() = default;
+CComboPushButton::~CComboPushButton()
+{
+    // Events that reach the button while QWidget tears it down must not
+    // find a watcher that outlives d.
+    delete d->hideWatcher;
+}
 
 void CComboPushButton::addItem(int index, const QString& text, const QVariant& data, bool separatorAfter,
                                bool enabled, CMenu* subMenu)
@@ -102,6 +164,7 @@ void CComboPushButton::addItem(int index, const QString& text, const QVariant& d
     entry.separatorAfter = separatorAfter;
     entry.enabled = enabled;
     entry.subMenu = subMenu;
+    entry.serial = d->nextSerial++;
     if (index < 0 || index >= d->entries.size()) {
         d->entries.append(std::move(entry));
     } else {
@@ -189,7 +252,9 @@ void CComboPushButton::showPopup()
             } else {
                 action = d->menu->addAction(literal(entry.text));
             }
-            action->setProperty(entryProperty, i);
+            action->setProperty(entryProperty, entry.serial);
+            action->setProperty(entryTextProperty, entry.text);
+            action->setProperty(entryDataProperty, entry.data);
             action->setEnabled(entry.enabled);
             if (entry.separatorAfter) {
                 d->menu->addSeparator();
@@ -199,9 +264,10 @@ void CComboPushButton::showPopup()
     }
     d->menu->setMinimumWidth(width());
     const QList<QAction*> actions = d->menu->actions();
+    const quint64 currentSerial = d->current >= 0 ? d->entries.at(d->current).serial : 0;
     for (QAction* action : actions) {
-        if (action->property(entryProperty).toInt() == d->current &&
-            action->property(entryProperty).isValid()) {
+        if (action->property(entryProperty).isValid() &&
+            action->property(entryProperty).toULongLong() == currentSerial) {
             d->menu->setActiveAction(action);
             break;
         }

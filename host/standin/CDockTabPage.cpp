@@ -20,7 +20,7 @@ CDockTabPage::~CDockTabPage() = default;
 
 void CDockTabPage::setWidget(IDockableWidget* widget)
 {
-    if (m_widget == widget) {
+    if (this->widget() == widget) {
         return;
     }
     if (m_widget) {
@@ -36,6 +36,11 @@ void CDockTabPage::setWidget(IDockableWidget* widget)
 
 IDockableWidget* CDockTabPage::widget() const
 {
+    // A released panel leaves its page (it takes another parent or none)
+    // but lives on: the page no longer holds it, and may take it back.
+    if (!m_widget || m_widget->parentWidget() != this) {
+        return nullptr;
+    }
     return dynamic_cast<IDockableWidget*>(m_widget.data());
 }
 

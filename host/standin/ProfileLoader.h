@@ -20,7 +20,8 @@ namespace tradehost {
 //   "accountGroups": [{"brokerType", "name", "accounts": [key]}];
 //   "productGroups": [{"name", "accounts": [key], "products": [id]}];
 //   "products": [{"id" (required, unique), "name", "accounts": [key]}].
-// Errors name the place, e.g. `accounts[1]: unknown key "foo"`.
+// A key appears at most once per object; an account key has no control
+// characters. Errors name the place, e.g. `accounts[1]: unknown key "foo"`.
 class TRADEHOST_EXPORT ProfileLoader
 {
 public:
@@ -33,6 +34,10 @@ public:
     // On failure returns false, leaves out untouched and sets *error (if given).
     static bool fromJson(const QByteArray& json, Profile& out, QString* error = nullptr);
     static bool fromFile(const QString& path, Profile& out, QString* error = nullptr);
+    // The same for a path in the system's own bytes (as in argv): opens any
+    // file the system can, also one whose name is not valid in the local
+    // encoding, which a QString decoded from it (QFile::decodeName) loses.
+    static bool fromLocalFile(const QByteArray& path, Profile& out, QString* error = nullptr);
     // The built-in sample user (resource :/tradehost/profiles/sample.json).
     static Profile sample();
 

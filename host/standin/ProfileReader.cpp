@@ -1,5 +1,6 @@
 // Reading profiles from JSON.
 #include "host/standin/ProfileLoader.h"
+#include "host/standin/ProfileShape_p.h"
 
 #include <QFile>
 #include <QHash>
@@ -9,8 +10,15 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace tradehost {
 
@@ -43,6 +51,19 @@ private:
     const char* m_key = nullptr;
     int m_index = 0;
 };
+
+// Control characters as the program refuses them in identifiers: C0, DEL
+// and C1.
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The parser keeps the first error; every check returns false once one is set.
 class Reader
@@ -227,45 +248,48 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
                         profile.tradeTypeRights.append(right);
                         return true;
                     }) &&
-        r.readObjectArray(root, top, "accounts",
-                          [&](const QJsonObject& object, const Place& place) {
-                              if (!r.checkKeys(object, place,
-                                               {"key", "brokerType", "loggedIn", "name", "platform",
-                                                "brokerId", "accountType", "accountId", "subAccount"})) {
-                                  return false;
-                              }
-                              if (!object.contains(QLatin1String("key"))) {
-                                  return r.fail(place, QStringLiteral("missing \"key\""));
-                              }
-                              QString key;
-                              if (!r.readString(object, place, "key", key)) {
-                                  return false;
-                              }
-                              if (key.isEmpty()) {
-                                  return r.fail(Place(place, "key"), QStringLiteral("must not be empty"));
-                              }
-                              if (accounts.contains(key)) {
-                                  return r.fail(Place(place, "key"),
-                                                QStringLiteral("duplicate account \"%1\"").arg(key));
-                              }
-                              auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
-                              account->m_strKey = key.toStdString();
-                              account->m_strAccountId = account->m_strKey;
-                              bool loggedIn = false;
-                              if (!r.readInt(object, place, "brokerType", account->m_nBrokerType) ||
-                                  !r.readBool(object, place, "loggedIn", loggedIn) ||
-                                  !r.readStdString(object, place, "name", account->m_strName) ||
-                                  !r.readInt(object, place, "platform", account->m_nPlatform) ||
-                                  !r.readStdString(object, place, "brokerId", account->m_strBrokerId) ||
-                                  !r.readInt(object, place, "accountType", account->m_nAccountType) ||
-                                  !r.readStdString(object, place, "accountId", account->m_strAccountId) ||
-                                  !r.readStdString(object, place, "subAccount", account->m_strSubAccount)) {
-                                  return false;
-                              }
-                              accounts.insert(key, account);
-                              profile.addAccount(account, loggedIn);
-                              return true;
-                          }) &&
+        r.readObjectArray(
+            root, top, "accounts",
+            [&](const QJsonObject& object, const Place& place) {
+                if (!r.checkKeys(object, place,
+                                 {"key", "brokerType", "loggedIn", "name", "platform", "brokerId",
+                                  "accountType", "accountId", "subAccount"})) {
+                    return false;
+                }
+                if (!object.contains(QLatin1String("key"))) {
+                    return r.fail(place, QStringLiteral("missing \"key\""));
+                }
+                QString key;
+                if (!r.readString(object, place, "key", key)) {
+                    return false;
+                }
+                if (key.isEmpty()) {
+                    return r.fail(Place(place, "key"), QStringLiteral("must not be empty"));
+                }
+                if (hasControlCharacter(key)) {
+                    return r.fail(Place(place, "key"), QStringLiteral("control character in an account key"));
+                }
+                if (accounts.contains(key)) {
+                    return r.fail(Place(place, "key"), QStringLiteral("duplicate account \"%1\"").arg(key));
+                }
+                auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
+                account->m_strKey = key.toStdString();
+                account->m_strAccountId = account->m_strKey;
+                bool loggedIn = false;
+                if (!r.readInt(object, place, "brokerType", account->m_nBrokerType) ||
+                    !r.readBool(object, place, "loggedIn", loggedIn) ||
+                    !r.readStdString(object, place, "name", account->m_strName) ||
+                    !r.readInt(object, place, "platform", account->m_nPlatform) ||
+                    !r.readStdString(object, place, "brokerId", account->m_strBrokerId) ||
+                    !r.readInt(object, place, "accountType", account->m_nAccountType) ||
+                    !r.readStdString(object, place, "accountId", account->m_strAccountId) ||
+                    !r.readStdString(object, place, "subAccount", account->m_strSubAccount)) {
+                    return false;
+                }
+                accounts.insert(key, account);
+                profile.addAccount(account, loggedIn);
+                return true;
+            }) &&
         r.readObjectArray(
             root, top, "products",
             [&](const QJsonObject& object, const Place& place) {
@@ -362,6 +386,13 @@ bool ProfileLoader::fromJson(const QByteArray& json, Profile& out, QString* erro
                  QStringLiteral("profile too large: %1 bytes (limit %2)").arg(json.size()).arg(maxFileSize));
         return false;
     }
+    // Before Qt's tree is built: a misplaced container or a duplicate key
+    // is refused here, at once and without the tree's cost.
+    const QString shapeError = detail::checkProfileShape(json);
+    if (!shapeError.isEmpty()) {
+        setError(error, shapeError);
+        return false;
+    }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -384,6 +415,29 @@ bool ProfileLoader::fromJson(const QByteArray& json, Profile& out, QString* erro
     return true;
 }
 
+namespace {
+
+bool readOpenFile(QFile& file, const QString& name, Profile& out, QString* error)
+{
+    // Read one byte past the limit so an oversized file (or device) is
+    // recognised without reading all of it.
+    const QByteArray data = file.read(ProfileLoader::maxFileSize + 1);
+    if (data.size() > ProfileLoader::maxFileSize) {
+        setError(
+            error,
+            QStringLiteral("%1: file too large (limit %2 bytes)").arg(name).arg(ProfileLoader::maxFileSize));
+        return false;
+    }
+    QString message;
+    if (!ProfileLoader::fromJson(data, out, &message)) {
+        setError(error, name + QStringLiteral(": ") + message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ProfileLoader::fromFile(const QString& path, Profile& out, QString* error)
 {
     QFile file(path);
@@ -391,19 +445,38 @@ bool ProfileLoader::fromFile(const QString& path, Profile& out, QString* error)
         setError(error, QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()));
         return false;
     }
-    // Read one byte past the limit so an oversized file (or device) is
-    // recognised without reading all of it.
-    const QByteArray data = file.read(maxFileSize + 1);
-    if (data.size() > maxFileSize) {
-        setError(error, QStringLiteral("%1: file too large (limit %2 bytes)").arg(path).arg(maxFileSize));
+    return readOpenFile(file, path, out, error);
+}
+
+bool ProfileLoader::fromLocalFile(const QByteArray& path, Profile& out, QString* error)
+{
+    // For messages only: decoding may lose what is not valid in the local
+    // encoding, which is why the file is opened by its bytes.
+    const QString name = QFile::decodeName(path);
+#ifdef Q_OS_WIN
+    // Narrow names are in the local code page, which QFile speaks.
+    return fromFile(name, out, error);
+#else
+    if (path.isEmpty() || path.contains('\0')) {
+        setError(error, QStringLiteral("%1: cannot open: No such file or directory").arg(name));
         return false;
     }
-    QString message;
-    if (!fromJson(data, out, &message)) {
-        setError(error, path + QStringLiteral(": ") + message);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        setError(
+            error,
+            QStringLiteral("%1: cannot open: %2").arg(name, QString::fromLocal8Bit(std::strerror(code))));
         return false;
     }
-    return true;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setError(error, QStringLiteral("%1: cannot open: %2").arg(name, file.errorString()));
+        return false;
+    }
+    return readOpenFile(file, name, out, error);
+#endif
 }
 
 Profile ProfileLoader::sample()

@@ -4,6 +4,7 @@
 #include "apps/tradepanels/demo/CatalogueWindow.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoPanel.h"
+#include "apps/tradepanels/demo/DockAreas.h"
 #include "apps/tradepanels/demo/PanelChooser.h"
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
 #include "host/standin/ProfileLoader.h"
@@ -175,6 +176,77 @@ TEST_F(DemoKeyboardTest, FindOpenSwitchCopyCloseAndQuitWithTheKeyboardAlone)
 
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(DemoKeyboardTest, ClosingTheTabWhoseWidgetHasTheFocus)
+{
+    // The focus inside the current panel of each area in turn: closing its
+    // tab hides the focused widget while the tab widget is taking the page
+    // out, and the focus moves on through the window's Tab order then.
+    for (int a = 0; a < tpdemo::DemoMainWindow::AreaCount; ++a) {
+        QTabWidget* area = m_window->area(a);
+        while (area->count() > 0) {
+            SCOPED_TRACE(QStringLiteral("area %1, %2 tabs").arg(a).arg(area->count()).toStdString());
+            QWidget* inside = nullptr;
+            for (QWidget* widget : area->currentWidget()->findChildren<QWidget*>()) {
+                if (!inside && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) {
+                    inside = widget;
+                }
+            }
+            ASSERT_TRUE(inside);
+            inside->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(inside->hasFocus());
+            const int count = area->count();
+            press(Qt::Key_W, Qt::ControlModifier);
+            ASSERT_EQ(area->count(), count - 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The focus stays in the window, on a widget the user can see.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->window(), m_window.get());
+            EXPECT_TRUE(focus->isVisible()) << focusName().toStdString();
+        }
+    }
+}
+
+TEST_F(DemoKeyboardTest, ClosingATabWhoseCloseButtonHasTheFocus)
+{
+    // The tab widget drops the page first, then the tab: hiding the tab's
+    // close button moves the focus on while the two disagree on the count.
+    QTabWidget* area = m_window->area(1);
+    ASSERT_TRUE(m_window->openPanel(QStringLiteral("dal"), 1));
+    for (const int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        area->setCurrentIndex(index);
+        QWidget* close = area->tabBar()->tabButton(index, QTabBar::RightSide);
+        ASSERT_TRUE(close);
+        close->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(close->hasFocus());
+        const int count = area->count();
+        press(Qt::Key_W, Qt::ControlModifier);
+        ASSERT_EQ(area->count(), count - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_TRUE(focus->isVisible()) << focusName().toStdString();
+    }
+}
+
+TEST(DockAreasTest, GoingWithTheFocusInsideReportsNoFocusChangeToItself)
+{
+    // As at exit on X, where the window is still active while its widgets
+    // go: the focused area reports the focus change as it is deleted, after
+    // the dock area's own part is gone.
+    QWidget window;
+    auto* docks = new tpdemo::DockAreas(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTabWidget* area = docks->area(2);
+    area->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(area->hasFocus());
+    delete docks;
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST_F(DemoKeyboardTest, EscapeClosesTheDialogsAndTheCatalogueWindow)

@@ -14,9 +14,16 @@
 
 #include <algorithm>
 
-#ifdef _WIN32
+// The expected names are the Itanium C++ ABI's, as g++ and clang++ (mingw-w64
+// included) mangle them and <cxxabi.h> demangles them: which header is there
+// depends on the compiler, not the platform. MSVC decorates names its own way
+// and has no <cxxabi.h>; the test is not built with it (CMakeLists.txt).
+#if !defined(__GNUC__)
+#error "the exported-symbol test reads Itanium C++ ABI names (g++ or clang++)"
+#endif
 #include <cxxabi.h>
 
+#ifdef _WIN32
 #include <cstdlib>
 #include <cstring>
 #endif

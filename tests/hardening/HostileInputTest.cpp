@@ -105,7 +105,12 @@ TEST_F(HostileInput, BrokenProfileIsRefusedWithItsMessageStatusTwoAndNoOutput)
         {"beyond-int", R"({"roleCode": 2147483648})", "roleCode: integer out of range"},
         {"beyond-32-bits", R"({"tradeTypeRights": [4294967296]})",
          "tradeTypeRights[0]: integer out of range"},
-        {"deep-nesting", nested(100000), "not JSON: too deeply nested document"},
+        // Refused at the first array where a string belongs, before parsing.
+        {"deep-nesting", nested(100000), "modules[0]: expected a string"},
+        {"deep-nesting-top-level", QByteArray(100000, '[') + QByteArray(100000, ']'),
+         "not JSON: too deeply nested document"},
+        {"duplicate-key", R"({"tradeTypeRights": [1], "tradeTypeRights": []})",
+         "duplicate key \"tradeTypeRights\""},
         {"invalid-utf8", "{\"accounts\": [{\"key\": \"\xff\xfe\"}]}", "not JSON: invalid UTF8 string"},
         {"trailing-garbage", R"({"roleCode": 1} garbage)", "not JSON: garbage at the end of the document"},
         {"80-MB-of-junk", junk, "file too large"},

@@ -108,6 +108,69 @@ TEST_F(ComboPushButtonTest, InsertingKeepsTheCurrentEntryAndRebuildsTheMenu)
     EXPECT_EQ(combo.currentItem(), 4);
 }
 
+// The owner rebuilds the entries while the menu is open (a configuration
+// reload); the user's click then picks what the clicked entry showed.
+TEST_F(ComboPushButtonTest, ChoiceFromAnOpenMenuGoesByTheCurrentEntries)
+{
+    combo.clear();
+    combo.addItem(0, "G", 1, false, true, nullptr);
+    combo.addItem(1, "H", 2, false, true, nullptr);
+    combo.setCurrentItem(0);
+    QAction* h = menuEntry("H");
+    QAction* g = menuEntry("G");
+    ASSERT_TRUE(h && g);
+
+    const struct
+    {
+        std::vector<std::pair<QString, int>> reloaded; // text, data
+        QAction* clicked;
+        int expected;
+    } cases[] = {
+        {{{"H", 2}, {"G", 1}}, h, 0},           // the same entries, in another order
+        {{{"F", 0}, {"G", 1}, {"H", 2}}, h, 2}, // one more in front
+        {{{"H", 2}}, g, -1},                    // G is gone: nothing is chosen
+        {{{"G", 1}, {"H", 9}}, h, -1},          // H names other data now
+    };
+    for (const auto& c : cases) {
+        combo.clear();
+        for (const auto& entry : c.reloaded) {
+            combo.addItem(-1, entry.first, entry.second, false, true, nullptr);
+        }
+        calls.clear();
+        c.clicked->trigger();
+        EXPECT_EQ(combo.currentItem(), c.expected) << c.clicked->text().toStdString();
+        if (c.expected >= 0) {
+            EXPECT_THAT(calls, ElementsAre(Pair(c.expected, c.clicked->text())));
+        } else {
+            EXPECT_TRUE(calls.empty());
+        }
+    }
+
+    // Entries inserted in front keep the clicked one, which moved.
+    combo.clear();
+    combo.addItem(0, "G", 1, false, true, nullptr);
+    combo.addItem(1, "H", 2, false, true, nullptr);
+    QAction* fresh = menuEntry("H");
+    ASSERT_TRUE(fresh);
+    combo.addItem(0, "H", 2, false, true, nullptr); // a look-alike in front
+    fresh->trigger();
+    EXPECT_EQ(combo.currentItem(), 2) << "the very entry, not its look-alike";
+}
+
+TEST(ComboPushButton, MenuClosesWhenTheButtonIsHidden)
+{
+    QWidget window;
+    auto* button = new VQ::CComboPushButton("zr_img_combo_btn_small_nonormal", 0, 10, 24, 3, 20, &window);
+    button->addItem(0, "G", 1, false, true, nullptr);
+    window.show();
+    button->showPopup();
+    auto* menu = button->findChild<VQ::CMenu*>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->isVisible());
+    window.hide();
+    EXPECT_FALSE(menu->isVisible());
+}
+
 TEST_F(ComboPushButtonTest, SubmenuChoicesDoNotPickAnEntry)
 {
     VQ::CMenu sub;

@@ -1,16 +1,23 @@
+#include "host/CAutoKeyboardLineEdit.h"
+#include "host/CComboPushButton.h"
 #include "host/CDockTabPage.h"
 #include "host/CDockWindowManager.h"
 #include "host/CImageWidget.h"
+#include "host/CMenu.h"
 #include "host/IDockableWidget.h"
+#include "host/ISearchDataModel.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/UiEventBus.h"
+#include "tests/support/TestPanels.h"
 #include "tradepanels/panel/PanelUiEvents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -158,6 +165,56 @@ TEST_F(DockingTest, TabPageTitleReachesItsTab)
 
     delete panel; // the page must not keep a dangling panel
     EXPECT_EQ(page->widget(), nullptr);
+}
+
+class Names : public VQ::ISearchDataModel
+{
+public:
+    QStringList texts{"全部产品", "稳健一号"};
+    QStringList searchTexts() const override { return texts; }
+    QStringList displayTexts() const override { return texts; }
+    int indexOfText(const QString& text) const override { return texts.indexOf(text); }
+};
+
+// A released panel (the library's release(): number back, no parent,
+// hidden) takes no popup along and may go back into its old page.
+TEST_F(DockingTest, ReleasedPanelLeavesItsPageAndClosesItsPopups)
+{
+    QTabWidget tabs;
+    auto* page = new VQ::CDockTabPage;
+    tabs.addTab(page, "持仓");
+    auto* panel = new paneltest::BarePanel;
+    page->setWidget(panel);
+    auto* groups = new VQ::CComboPushButton("zr_img_combo_btn_small_nonormal", 0, 10, 24, 3, 20, panel);
+    groups->addItem(0, "全部账号", -2, false, true, nullptr);
+    Names names;
+    auto* products = new VQ::CAutoKeyboardLineEdit(&names, 3, panel);
+    products->setPullBtnShow(true);
+    auto* other = new QLineEdit(panel);
+    (new QVBoxLayout(panel))->addWidget(groups);
+    panel->layout()->addWidget(products);
+    panel->layout()->addWidget(other);
+    tabs.show();
+
+    auto* menu = groups->findChild<VQ::CMenu*>();
+    auto* list = products->findChild<QListView*>();
+    ASSERT_TRUE(menu && list);
+    groups->showPopup();
+    other->setFocus(); // the focus elsewhere in the panel: the list is opened by its button
+    products->showPopup();
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(list->isVisible());
+
+    panel->release();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(page->widget(), nullptr) << "the page no longer holds the released panel";
+
+    page->setWidget(panel);
+    EXPECT_EQ(page->widget(), panel);
+    EXPECT_EQ(panel->parentWidget(), page);
+    EXPECT_TRUE(panel->isVisible()) << "back on screen in its old page";
+    EXPECT_EQ(page->layout()->count(), 1);
 }
 
 TEST_F(DockingTest, BadgeImagesAreDrawn)

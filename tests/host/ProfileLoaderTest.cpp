@@ -5,10 +5,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <limits>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using ::testing::HasSubstr;
 using tradehost::Profile;
@@ -60,6 +67,30 @@ TEST_F(ProfileLoaderTest, RefusesBrokenProfilesNamingThePlace)
          "productGroups[0].products[1]: no product 9"},
         {"{\"productGroups\": [{\"products\": [\"7\"]}]}",
          "productGroups[0].products[0]: expected an integer"},
+        // Keys: each at most once per object, however it is spelled.
+        {"{\"tradeTypeRights\":[1],\"tradeTypeRights\":[]}", "duplicate key \"tradeTypeRights\""},
+        {"{\"rol\\u0065Code\": 1, \"roleCode\": 2}", "duplicate key \"roleCode\""},
+        {"{\"accounts\": [{\"key\": \"A\", \"name\": \"x\", \"name\": \"y\"}]}",
+         "accounts[0]: duplicate key \"name\""},
+        {"{\"\\u0066oo\": 1}", "unknown key \"foo\""},
+        // Control characters: never raw in JSON, never in an account key.
+        {"{\"accounts\": [{\"key\": \"A\x01\"}]}", "accounts[0].key: unescaped control character U+0001"},
+        {"{\"a\x01\": 1}", "unescaped control character U+0001"},
+        {"{\"accounts\": [{\"key\": \"A\\u0001\"}]}", "accounts[0].key: control character in an account key"},
+        {"{\"accounts\": [{\"key\": \"\\u007f\"}]}", "accounts[0].key: control character in an account key"},
+        {"{\"accounts\": [{\"key\": \"A\xc2\x85\"}]}",
+         "accounts[0].key: control character in an account key"},
+        // Containers where the format has none, refused before the rest is
+        // parsed (here the text is cut short after them).
+        {"{\"modules\": [[[\"x\"]]], \"roleCode\": ", "modules[0]: expected a string"},
+        {"{\"tradeTypeRights\": [[]], ", "tradeTypeRights[0]: expected an integer"},
+        {"{\"tradeTypeRights\": {}, ", "tradeTypeRights: expected an array"},
+        {"{\"roleCode\": [1], ", "roleCode: expected an integer"},
+        {"{\"pemvaro\": {}, ", "pemvaro: expected a boolean"},
+        {"{\"accounts\": [{\"key\": \"A\"}, [], ", "accounts[1]: expected an object"},
+        {"{\"accounts\": [{\"name\": [\"A\"]}], ", "accounts[0].name: expected a string"},
+        {"{\"productGroups\": [{\"products\": [7, [7]]}], ",
+         "productGroups[0].products[1]: expected an integer"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.json);
@@ -118,6 +149,35 @@ TEST_F(ProfileLoaderTest, LargeProfilesLoad)
     QString error;
     EXPECT_TRUE(ProfileLoader::fromFile(large.fileName(), profile, &error)) << error.toStdString();
     EXPECT_EQ(profile.roleCode, 7);
+}
+
+// A file name is bytes to the system; one that is not valid UTF-8 cannot
+// survive decoding into a QString, but opens by its bytes.
+TEST_F(ProfileLoaderTest, OpensAFileByItsBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.path()) + "/p\xff\xfe.json";
+#ifndef Q_OS_WIN
+    {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const char text[] = "{\"roleCode\": 5}";
+        ASSERT_EQ(::write(fd, text, sizeof text - 1), ssize_t(sizeof text - 1));
+        ::close(fd);
+    }
+    Profile profile;
+    QString error;
+    EXPECT_TRUE(ProfileLoader::fromLocalFile(path, profile, &error)) << error.toStdString();
+    EXPECT_EQ(profile.roleCode, 5);
+#endif
+    Profile untouched;
+    untouched.roleCode = 3;
+    QString error2;
+    EXPECT_FALSE(ProfileLoader::fromLocalFile(path + ".missing", untouched, &error2));
+    EXPECT_THAT(error2.toStdString(), HasSubstr("cannot open"));
+    EXPECT_EQ(untouched.roleCode, 3);
+    EXPECT_FALSE(ProfileLoader::fromLocalFile(QByteArray("a\0b", 3), untouched, &error2));
 }
 
 TEST_F(ProfileLoaderTest, FileErrorsNameTheFile)

@@ -1,6 +1,6 @@
 # cmake -P script run by the package test. Inputs (-D): BUILD_DIR, WORK_DIR,
 # EXAMPLE_DIR, HEADERS_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS,
-# EXE_LINKER_FLAGS, BUILD_TYPE, WERROR; for a cross build TOOLCHAIN_FILE,
+# WARNING_FLAGS, EXE_LINKER_FLAGS, BUILD_TYPE, WERROR; for a cross build TOOLCHAIN_FILE,
 # WINDOWS_PREFIX and EMULATOR ("|"-separated).
 #
 # 1. installs BUILD_DIR into WORK_DIR/prefix and checks the layout;
@@ -91,9 +91,10 @@ if(LDD)
 endif()
 
 # The consumer builds use the same compiler and flags as this build, so the
-# example is held to the same warning level.
+# example is held to the same warning level (WARNING_FLAGS: the compiler
+# family's spelling of it).
 set(configure_args -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-                   "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
+                   "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNING_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
 if(MAKE_PROGRAM)
     list(APPEND configure_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
 endif()

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <climits>
@@ -62,6 +65,22 @@ TEST(CViewMessagesWidget, ConstructsAHiddenBadgeAndTakesItsSizeFromTheUiResource
               "getSize(zr_siz_view_messages_width) getSize(zr_siz_view_messages_height)");
     EXPECT_EQ(button.width(), resourceSize("zr_siz_view_messages_width"));
     EXPECT_EQ(button.height(), resourceSize("zr_siz_view_messages_height"));
+}
+
+// Outside a layout and in a status bar alike, the button has the size of
+// the UI resources.
+TEST(CViewMessagesWidget, KeepsItsResourceSizeInAStatusBar)
+{
+    const QSize resources(resourceSize("zr_siz_view_messages_width"),
+                          resourceSize("zr_siz_view_messages_height"));
+    QMainWindow window;
+    auto* button = new ZR::CViewMessagesWidget(0);
+    window.statusBar()->addPermanentWidget(button);
+    window.resize(600, 300);
+    window.show();
+    window.statusBar()->layout()->activate();
+    EXPECT_EQ(button->sizeHint(), resources);
+    EXPECT_EQ(button->size(), resources);
 }
 
 TEST(CViewMessagesWidget, BadgePerNumberOfMessages)

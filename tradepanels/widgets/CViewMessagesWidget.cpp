@@ -70,6 +70,15 @@ const VQ::CImageWidget* CViewMessagesWidget::badge() const
     return m_badge;
 }
 
+QSize CViewMessagesWidget::sizeHint() const
+{
+    // Asked each time: the skin, and with it the sizes, may change.
+    const VQ::CUiResource* resources = CSingletonT<VQ::CUiResource>::instance();
+    const int buttonWidth = resources->getSize(QStringLiteral("zr_siz_view_messages_width"));
+    const int buttonHeight = resources->getSize(QStringLiteral("zr_siz_view_messages_height"));
+    return QSize(buttonWidth, buttonHeight);
+}
+
 void CViewMessagesWidget::resizeEvent(QResizeEvent* event)
 {
     VQ::CPushButton::resizeEvent(event);

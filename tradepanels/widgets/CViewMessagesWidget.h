@@ -33,6 +33,10 @@ public:
     // button owns it and keeps it placed.
     const VQ::CImageWidget* badge() const;
 
+    // The size the UI resources give the button (what the constructor
+    // resizes it to), so that a layout such as a status bar keeps it.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Places the badge in the top-right corner of a button of the given

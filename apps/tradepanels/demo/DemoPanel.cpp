@@ -49,6 +49,11 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     copy->setToolTip(copy->isEnabled() ? QStringLiteral("Open a copy of this panel in a new tab")
                                        : QStringLiteral("This kind of panel cannot be copied"));
     connect(copy, &QAction::triggered, this, &DemoPanel::sig_copyRequested);
+    // A tool bar's buttons take no focus; these are the panel's own
+    // controls and Tab reaches them as it does the rest of the panel.
+    for (QAction* action : {settings, copy}) {
+        m_toolBar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
+    }
     layout->addWidget(m_toolBar);
 
     m_body = new QVBoxLayout;

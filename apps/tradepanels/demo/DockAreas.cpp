@@ -48,10 +48,17 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     for (QSplitter* column : columns) {
         column->setChildrenCollapsible(false);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
+                                [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
-DockAreas::~DockAreas() = default;
+DockAreas::~DockAreas()
+{
+    // The context object alone disconnects in ~QObject, after ~QWidget has
+    // deleted the areas: a focused child going then reports a focus change
+    // to what is no longer a DockAreas.
+    disconnect(m_focusConnection);
+}
 
 int DockAreas::indexOf(const QTabWidget* area) const
 {
@@ -173,7 +180,14 @@ QList<QWidget*> DockAreas::focusChain() const
     for (QTabWidget* area : m_areas) {
         chain << area->tabBar();
         for (int i = 0; i < area->count(); ++i) {
-            for (QWidget* widget : area->widget(i)->findChildren<QWidget*>()) {
+            // While the tab widget removes a page, its stack has dropped the
+            // page and its tab bar not yet the tab: the focus moves on (from
+            // the tab's hidden close button) in between.
+            const QWidget* page = area->widget(i);
+            if (!page) {
+                continue;
+            }
+            for (QWidget* widget : page->findChildren<QWidget*>()) {
                 // Not the parts of a popup (their own window) nor widgets that
                 // hand their focus to another.
                 if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window() &&

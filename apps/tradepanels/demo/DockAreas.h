@@ -65,6 +65,7 @@ private:
 
     QVector<QTabWidget*> m_areas;
     int m_currentArea = 0;
+    QMetaObject::Connection m_focusConnection;
 };
 
 } // namespace tpdemo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tradehost::detail {
+
+// Checks a profile's JSON text against the shape of the format in one pass
+// over the bytes, before Qt builds a tree of it: every object key is one the
+// format knows, at most once per object; containers sit only where the
+// format has them (so nothing nests deeper than four levels); no string holds
+// a raw control character. Returns the first fault with its place (as the
+// reader words it, e.g. `modules[0]: expected a string`), or an empty string.
+// Faults of the JSON syntax itself are left to Qt's parser, which names
+// them with their offset: the check stops quietly where the text stops being
+// JSON.
+//
+// Qt's tree costs some 30 bytes per value and far more per container, so a
+// misplaced container is refused at once, without that cost.
+QString checkProfileShape(const QByteArray& json);
+
+} // namespace tradehost::detail
