@@ -29,8 +29,13 @@ set(CPACK_VERBATIM_VARIABLES ON)
 install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
 
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
-# The library is linked against the stand-in's libtradehost.
-set(CPACK_COMPONENT_RUNTIME_DEPENDS standin)
+if(TRADEPANELS_STANDIN_HOST)
+    # The library is linked against the stand-in's libtradehost, and the
+    # program, which ships with the stand-in, against the library: the two
+    # packages depend on each other, as their files do.
+    set(CPACK_COMPONENT_RUNTIME_DEPENDS standin)
+    set(CPACK_COMPONENT_STANDIN_DEPENDS runtime)
+endif()
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
@@ -45,9 +50,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libtradehost is found in the build, not in an installed package; the
-# component dependency above stands for it.
+# libtradehost and libtradepanels are found in the build, not in an installed
+# package; the component dependencies above stand for them. A host's own
+# library is looked up where it was found, and depended on if a Debian
+# package holds it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+if(NOT TRADEPANELS_STANDIN_HOST)
+    get_target_property(_tradepanels_host_file ${TRADEPANELS_HOST_TARGET} LOCATION)
+    if(_tradepanels_host_file)
+        get_filename_component(_tradepanels_host_file ${_tradepanels_host_file} DIRECTORY)
+        list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${_tradepanels_host_file})
+    endif()
+endif()
 # A shlibs file, so that packages built against the library depend on it by
 # dpkg-shlibdeps in turn; the SOVERSION stands for compatibility.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
@@ -55,8 +69,8 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libtradepanels${TRADEPANELS_SOVERSION})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "Dockable trade panels for Qt 5 Widgets terminals
-The shared library libtradepanels (panel catalogue, panel base, selectors,
-filters, widgets) and the tradepanels program.")
+The shared library libtradepanels: panel catalogue, panel base, selectors,
+filters, widgets.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtradepanels-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Dockable trade panels for Qt 5 Widgets terminals: development files
@@ -75,6 +89,8 @@ set(CPACK_DEBIAN_STANDIN_PACKAGE_NAME tradepanels-standin)
 set(CPACK_DEBIAN_STANDIN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_STANDIN_DESCRIPTION "Dockable trade panels: stand-in for the terminal's own components
 The library libtradehost, its headers and CMake targets: what the terminal
-provides to libtradepanels, for development and tests without the terminal.")
+provides to libtradepanels, for development and tests without the terminal;
+and the tradepanels program (query, catalogue, the demo window), which runs
+on it.")
 
 include(CPack)

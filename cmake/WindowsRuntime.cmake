@@ -68,7 +68,10 @@ endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dependencies)
 
 # The DLLs are found at install time, from the built files.
-set(_tradepanels_dll_roots $<TARGET_FILE:tradepanels> $<TARGET_FILE:tradehost> ${_tradepanels_plugins})
+set(_tradepanels_dll_roots $<TARGET_FILE:tradepanels> ${_tradepanels_plugins})
+if(TRADEPANELS_STANDIN_HOST)
+    list(APPEND _tradepanels_dll_roots $<TARGET_FILE:tradehost>)
+endif()
 if(TARGET tradepanels_cli)
     list(APPEND _tradepanels_dll_roots $<TARGET_FILE:tradepanels_cli>)
 endif()
