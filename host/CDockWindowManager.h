@@ -9,19 +9,20 @@
 
 namespace VQ {
 
-// Hands out the widget numbers of docked panels, per panel identifier and
-// trade type, and takes them back when a panel is released.
+/// Hands out the widget numbers of docked panels, per panel identifier and
+/// trade type, and takes them back when a panel is released. The host's one
+/// instance is CSingletonT<VQ::CDockWindowManager>::instance().
 class TRADEHOST_EXPORT CDockWindowManager
 {
 public:
     CDockWindowManager();
     ~CDockWindowManager();
 
-    // The lowest free number for that identifier and trade type, from 1.
+    /// The lowest free number for that identifier and trade type, from 1.
     int takeWidgetNo(int tradeType, const QString& id);
-    // Gives a released panel's number back.
+    /// Gives a released panel's number back.
     void removeWidgetNo(int widgetNumber, int tradeType, QString id, int widgetId);
-    // Whether the number is handed out.
+    /// Whether the number is handed out.
     bool isWidgetNoTaken(int widgetNumber, int tradeType, const QString& id) const;
 
 private:
@@ -31,4 +32,6 @@ private:
 
 } // namespace VQ
 
+/// \cond
 template <> TRADEHOST_EXPORT VQ::CDockWindowManager* CSingletonT<VQ::CDockWindowManager>::instance();
+/// \endcond

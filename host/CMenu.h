@@ -6,11 +6,12 @@
 
 namespace VQ {
 
-// The terminal's skinned menu.
+/// The terminal's skinned menu.
 class TRADEHOST_EXPORT CMenu : public QMenu
 {
     Q_OBJECT
 public:
+    /// An empty menu.
     explicit CMenu(QWidget* parent = nullptr);
     ~CMenu() override;
 };

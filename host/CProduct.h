@@ -10,21 +10,24 @@
 
 namespace nnservice {
 
-// A fund product and the accounts that hold it.
+/// A fund product and the accounts that hold it.
 class TRADEHOST_EXPORT CProduct : public IData
 {
 public:
+    /// Product 0 with no name and no accounts.
     CProduct();
+    /// Copies a product.
     CProduct(const CProduct&);
+    /// Copies a product.
     CProduct& operator=(const CProduct&);
     ~CProduct() override;
 
-    // The product id as decimal text.
+    /// The product id as decimal text.
     std::string getKey() const override;
 
-    int m_nProductId = 0;
-    std::string m_strName; // UTF-8
-    std::vector<boost::shared_ptr<CAccountInfo>> m_accountInfos;
+    int m_nProductId = 0;                                        ///< the product id
+    std::string m_strName;                                       ///< display name, UTF-8
+    std::vector<boost::shared_ptr<CAccountInfo>> m_accountInfos; ///< the accounts that hold it
 };
 
 } // namespace nnservice

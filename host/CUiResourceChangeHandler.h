@@ -4,13 +4,14 @@
 
 namespace VQ {
 
-// Notified when the terminal's UI resources (skin, sizes) change.
+/// Notified when the terminal's UI resources (skin, sizes) change.
 class TRADEHOST_EXPORT CUiResourceChangeHandler
 {
 public:
     CUiResourceChangeHandler();
     virtual ~CUiResourceChangeHandler();
 
+    /// The skin or its sizes changed; does nothing unless overridden.
     virtual void onUiResourceChanged();
 };
 

@@ -6,11 +6,12 @@
 
 namespace nnservice {
 
-// Base of the host's core records; every record has a key.
+/// Base of the host's core records; every record has a key.
 class TRADEHOST_EXPORT IData
 {
 public:
     virtual ~IData();
+    /// The record's key.
     virtual std::string getKey() const = 0;
 };
 

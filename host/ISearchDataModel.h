@@ -7,23 +7,23 @@
 
 namespace VQ {
 
-// The data behind a CAutoKeyboardLineEdit: one text per entry.
+/// The data behind a CAutoKeyboardLineEdit: one text per entry.
 class TRADEHOST_EXPORT ISearchDataModel
 {
 public:
     ISearchDataModel();
 
-    // The texts the user's input is matched against.
+    /// The texts the user's input is matched against.
     virtual QStringList searchTexts() const = 0;
-    // The texts shown in the list, one per entry.
+    /// The texts shown in the list, one per entry.
     virtual QStringList displayTexts() const = 0;
-    // The entry whose text is exactly this one, or -1.
+    /// The entry whose text is exactly this one, or -1.
     virtual int indexOfText(const QString& text) const = 0;
-    // The number of entries.
+    /// The number of entries.
     virtual int getTestDataSize() const;
-    // Whether entry index matches the user's input: case-insensitive
-    // substring of its search text; empty input matches everything. It
-    // reads searchTexts() on every call: return a stored list.
+    /// Whether entry index matches the user's input: case-insensitive
+    /// substring of its search text; empty input matches everything. It
+    /// reads searchTexts() on every call: return a stored list.
     virtual bool passFilter(int index, const QString& input) const;
 
     virtual ~ISearchDataModel();

@@ -7,13 +7,13 @@
 
 namespace ZR {
 
-// The host application adaptor: the terminal's link to its servers.
+/// The host application adaptor: the terminal's link to its servers.
 class TRADEHOST_EXPORT IVelmarAdaptor
 {
 public:
-    // Whether the terminal is connected to its servers.
+    /// Whether the terminal is connected to its servers.
     virtual bool isOnline() const = 0;
-    // The broker login status of the account with that key.
+    /// The broker login status of the account with that key.
     virtual nnservice::EBROKER_LOGIN_STATUS getBrokerLoginStatus(const std::string& accountKey) = 0;
 
     virtual ~IVelmarAdaptor();

@@ -4,5 +4,8 @@
 
 #include <log4cxx/logger.h>
 
-// The terminal's standard logger.
+/// \file
+/// The terminal's standard logger.
+
+/// The terminal's standard logger; see also CLogCenter.
 extern TRADEHOST_EXPORT log4cxx::LoggerPtr g_NNStdLogger;

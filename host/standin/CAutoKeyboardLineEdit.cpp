@@ -252,7 +252,8 @@ CAutoKeyboardLineEdit::CAutoKeyboardLineEdit(ISearchDataModel* model, int editTy
     d->edit = new QLineEdit(this);
     d->pullButton = new QToolButton(this);
     d->pullButton->setArrowType(Qt::DownArrow);
-    d->pullButton->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click does not take the focus from the edit.
+    d->pullButton->setFocusPolicy(Qt::TabFocus);
     d->pullButton->setVisible(false);
     d->layout = new QHBoxLayout(this);
     d->layout->setContentsMargins(0, 0, 0, 0);
@@ -280,6 +281,9 @@ CAutoKeyboardLineEdit::CAutoKeyboardLineEdit(ISearchDataModel* model, int editTy
         if (d->view->isVisible()) {
             d->closePopup();
         } else {
+            // The list is worked from the edit (arrows, Enter, Escape):
+            // opened from the keyboard on the button, the focus goes there.
+            d->edit->setFocus(Qt::OtherFocusReason);
             showPopup();
         }
     });

@@ -17,16 +17,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -247,6 +251,159 @@ TEST(DockAreasTest, GoingWithTheFocusInsideReportsNoFocusChangeToItself)
     ASSERT_TRUE(area->hasFocus());
     delete docks;
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST_F(DemoKeyboardTest, TabReachesTheCloseButtonToolButtonsAndProductDropDown)
+{
+    // From the tab bar of the data view's area through its panel.
+    QTabWidget* area = m_window->area(1);
+    area->tabBar()->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 30 && area->isAncestorOf(QApplication::focusWidget()); ++i) {
+        const QWidget* focus = QApplication::focusWidget();
+        const auto* tool = qobject_cast<const QToolButton*>(focus);
+        if (tool && tool->defaultAction()) {
+            reached << tool->defaultAction()->objectName();
+        } else if (focus->parentWidget() && focus->parentWidget()->inherits("VQ::CAutoKeyboardLineEdit")) {
+            reached << QStringLiteral("%1 in product box")
+                           .arg(QString::fromLatin1(focus->metaObject()->className()));
+        } else {
+            reached << focus->objectName();
+        }
+        press(Qt::Key_Tab);
+    }
+    // (Orders cannot be copied: its Copy button is disabled and skipped.)
+    for (const char* expected : {"qt_tabwidget_tabbar", "tabCloseButton", "settingsAction",
+                                 "QLineEdit in product box", "QToolButton in product box"}) {
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(expected)))
+            << expected << " not in " << reached.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // The drop-down button opens the list from the keyboard and hands the
+    // focus to the edit, where the arrows work the list.
+    while (!(QApplication::focusWidget() && QApplication::focusWidget()->inherits("QToolButton") &&
+             QApplication::focusWidget()->parentWidget()->inherits("VQ::CAutoKeyboardLineEdit"))) {
+        ASSERT_LT(reached.size(), 200);
+        reached << focusName();
+        press(Qt::Key_Tab);
+    }
+    press(Qt::Key_Space);
+    EXPECT_TRUE(QApplication::focusWidget()->inherits("QLineEdit"));
+
+    // Space on the focused close button closes the tab.
+    area->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), QStringLiteral("tabCloseButton"));
+    const int count = area->count();
+    press(Qt::Key_Space);
+    EXPECT_EQ(area->count(), count - 1);
+}
+
+TEST_F(DemoKeyboardTest, ShiftF10AndTheMenuKeyOpenTheTabMenuOfTheFocusedTab)
+{
+    // Area 3 holds two tabs; the second is current, whatever the mouse.
+    QTabWidget* area = m_window->area(3);
+    const struct
+    {
+        const char* name;
+        bool menuKey;
+        bool inPanel;
+    } cases[] = {
+        {"Shift+F10 on the tab bar", false, false},
+        {"Menu key on the tab bar", true, false},
+        {"Shift+F10 inside the panel", false, true},
+        {"Menu key inside the panel", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A closed menu leaves no window active here.
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(m_window->openPanel(QStringLiteral("dal"), 3));
+        ASSERT_GE(area->count(), 2);
+        area->setCurrentIndex(1);
+        QWidget* focus = area->tabBar();
+        if (c.inPanel) {
+            // The panel's Settings button: a tool button, which has no
+            // context menu of its own.
+            focus = nullptr;
+            for (QToolButton* button : area->currentWidget()->findChildren<QToolButton*>()) {
+                if (button->defaultAction() &&
+                    button->defaultAction()->objectName() == QLatin1String("settingsAction")) {
+                    focus = button;
+                }
+            }
+            ASSERT_TRUE(focus);
+        }
+        focus->setFocus(Qt::TabFocusReason);
+        const QWidget* panel = area->currentWidget();
+        const QRect over = c.inPanel
+                               ? QRect(focus->mapToGlobal(QPoint(0, 0)), focus->size())
+                               : QRect(area->tabBar()->mapToGlobal(area->tabBar()->tabRect(1).topLeft()),
+                                       area->tabBar()->tabRect(1).size());
+        QStringList texts;
+        QRect shownAt;
+        bool seen = false;
+        // The menu runs its own event loop: read it and choose Close there.
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            seen = true;
+            shownAt = menu->geometry();
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    texts << action->text();
+                }
+                if (action->text() == QLatin1String("Close")) {
+                    menu->setActiveAction(action);
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        if (c.menuKey) {
+            // What the platform sends for the Menu key, to the focus widget.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                    focus->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(focus, &event);
+        } else {
+            press(Qt::Key_F10, Qt::ShiftModifier);
+        }
+        ASSERT_TRUE(seen) << focus->metaObject()->className() << " " << focusName().toStdString();
+        EXPECT_EQ(texts, (QStringList{"Copy panel", "Settings...", "Close"}));
+
+        // At the point asked for, unless the screen's edge moved it.
+        EXPECT_TRUE(over.intersects(shownAt))
+            << shownAt.x() << "," << shownAt.y() << " not over " << over.x() << "," << over.y() << " "
+            << over.width() << "x" << over.height();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Close acted on the focused tab.
+        for (int i = 0; i < area->count(); ++i) {
+            EXPECT_NE(area->widget(i), panel);
+        }
+    }
+}
+
+TEST_F(DemoKeyboardTest, AnEmptyAreaWithTheFocusShowsIt)
+{
+    QTabWidget* area = m_window->area(0);
+    while (area->count() > 0) {
+        m_window->closePanel(m_window->openPanels().first());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Tab from the chooser's last control comes to the empty area first.
+    m_window->panelChooser()->list()->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = area->grab().toImage();
+    for (int i = 0; i < 2 && !area->hasFocus(); ++i) {
+        press(Qt::Key_Tab); // the open button when it is enabled
+    }
+    ASSERT_TRUE(area->hasFocus()) << focusName().toStdString() << " " << area->tabBar()->isVisible() << " "
+                                  << area->tabBar()->size().width() << "x" << area->tabBar()->size().height();
+    EXPECT_NE(area->grab().toImage(), unfocused);
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(area->hasFocus());
+    EXPECT_EQ(area->grab().toImage(), unfocused);
 }
 
 TEST_F(DemoKeyboardTest, EscapeClosesTheDialogsAndTheCatalogueWindow)

@@ -200,6 +200,11 @@ class Demo:
         y = int((rect[1] + rect[3] / 2) * ratio)
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
 
+    def mousemove(self, rect):
+        ratio = self.last["devicePixelRatio"]
+        self.xdotool("mousemove", "--sync", str(int((rect[0] + rect[2] / 2) * ratio)),
+                     str(int((rect[1] + rect[3] / 2) * ratio)))
+
     def other_window(self):
         """The one visible window of the demo besides its main window."""
         windows = self.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".").split()
@@ -456,6 +461,24 @@ class Run:
             report = demo.until(lambda r: focused_area(r) == area and r["dockAreas"][area]["current"] == want,
                                 f"{name} to make tab {want} of area {area} current")
             self.check(True, f"{label}: {name} moved to the {'next' if step > 0 else 'previous'} tab")
+
+        # The tab menu from the keyboard, for the focused tab whatever the
+        # mouse points at: Shift+F10 and its first entry (Copy panel), then
+        # the Menu key with the mouse over a tab of another area, and its
+        # last entry (Close).
+        count = tab_count(report)
+        area_tabs = len(tabs(report)[area])
+        demo.key("shift+F10", "Down", "Return")
+        report = demo.until(lambda r: tab_count(r) == count + 1, "Shift+F10, Down, Enter to copy the focused tab")
+        self.check(len(tabs(report)[area]) == area_tabs + 1,
+                   f"{label}: Shift+F10 opened the tab menu; Copy panel copied the focused tab")
+        other = next(a for a, entry in enumerate(report["dockAreas"]) if a != area and entry["tabs"])
+        other_tabs = tabs(report)[other]
+        demo.mousemove(report["dockAreas"][other]["tabs"][0]["global"])
+        demo.key("Menu", "Up", "Return")
+        report = demo.until(lambda r: tab_count(r) == count, "the Menu key, Up, Enter to close the focused tab")
+        self.check(tabs(report)[other] == other_tabs and len(tabs(report)[area]) == area_tabs,
+                   f"{label}: the Menu key opened the focused tab's menu, not the one under the mouse; Close closed it")
 
         # Close tabs with Ctrl+W and Ctrl+F4 in turn until four are left.
         closed = 0

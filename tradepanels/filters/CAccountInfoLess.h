@@ -7,20 +7,21 @@
 
 namespace ZR {
 
-// Orders account records by identity: a null pointer first, then the six
-// identity fields of nnservice::CAccountInfo in their documented order
-// (broker type, platform, broker id, account type, account id, sub-account;
-// integers numerically, strings byte-wise). Two distinct objects with equal
-// identity fields are the same account.
-//
-// Inline on purpose: it runs O(n log n) times while a filter of many
-// accounts is built.
+/// Orders account records by identity: a null pointer first, then the six
+/// identity fields of nnservice::CAccountInfo in their documented order
+/// (broker type, platform, broker id, account type, account id, sub-account;
+/// integers numerically, strings byte-wise). Two distinct objects with equal
+/// identity fields are the same account.
+///
+/// Inline on purpose: it runs O(n log n) times while a filter of many
+/// accounts is built.
 struct TRADEPANELS_EXPORT CAccountInfoLess
 {
+    /// The pointer type compared.
     using Ptr = boost::shared_ptr<nnservice::CAccountInfo>;
 
-    // Three-way comparison: < 0, 0 or > 0. One pass decides both "less" and
-    // "same account", which keeps comparing two whole filters linear.
+    /// Three-way comparison: < 0, 0 or > 0. One pass decides both "less" and
+    /// "same account", which keeps comparing two whole filters linear.
     static int compare(const Ptr& a, const Ptr& b)
     {
         if (a == b) {
@@ -52,6 +53,7 @@ struct TRADEPANELS_EXPORT CAccountInfoLess
         return a->m_strSubAccount.compare(b->m_strSubAccount);
     }
 
+    /// Whether \a a orders before \a b.
     bool operator()(const Ptr& a, const Ptr& b) const { return compare(a, b) < 0; }
 };
 

@@ -11,32 +11,35 @@
 
 namespace ZR {
 
-// The entries of the product search box: one display text and one item per
-// entry. An item is a QVariantList (identifier, text); the all-products
-// entry has identifier -3.
+/// The entries of the product search box: one display text and one item per
+/// entry. An item is a QVariantList (identifier, text); the all-products
+/// entry has identifier -3.
 class TRADEPANELS_EXPORT CProductInputSelectDataModel : public VQ::ISearchDataModel
 {
 public:
+    /// No entries.
     CProductInputSelectDataModel();
     ~CProductInputSelectDataModel() override;
 
+    /// The entries' texts; input is matched against them.
     QStringList searchTexts() const override;
+    /// The entries' texts, as the list shows them.
     QStringList displayTexts() const override;
-    // The position of the entry with exactly this text; of equal texts the
-    // later entry wins. -1 when no entry has it.
+    /// The position of the entry with exactly this text; of equal texts the
+    /// later entry wins. -1 when no entry has it.
     int indexOfText(const QString& text) const override;
 
-    // The number of entries.
+    /// The number of entries.
     int count() const { return m_items.size(); }
-    // The text at a position; empty when the position is out of range.
+    /// The text at a position; empty when the position is out of range.
     QString textAt(int index) const;
-    // The item at a position; invalid when the position is out of range.
+    /// The item at a position; invalid when the position is out of range.
     QVariant itemAt(int index) const;
 
-    // Empties the items, the texts and the text index, in this order.
+    /// Empties the items, the texts and the text index, in this order.
     void clear();
-    // Replaces every entry at once (texts and items in the same order) and
-    // builds the text index in a single pass.
+    /// Replaces every entry at once (texts and items in the same order) and
+    /// builds the text index in a single pass.
     void reset(QStringList texts, QList<QVariant> items);
 
 private:

@@ -468,9 +468,11 @@ bool DemoMainWindow::focusNextPrevChild(bool next)
         }
     }
     QWidget* focus = QApplication::focusWidget();
-    int at = -1;
+    // The widget itself, else the entry it is part of (a tab's close button
+    // is the tab bar's child, and an entry of its own).
+    int at = static_cast<int>(chain.indexOf(focus));
     for (int i = 0; i < chain.size() && at < 0; ++i) {
-        if (chain.at(i) == focus || chain.at(i)->isAncestorOf(focus)) {
+        if (chain.at(i)->isAncestorOf(focus)) {
             at = i;
         }
     }

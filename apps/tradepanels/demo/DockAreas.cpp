@@ -5,8 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -20,6 +24,29 @@ namespace {
 // Areas alternate between the two columns, top to bottom.
 constexpr int ColumnCount = 2;
 
+// One area. An empty one still takes the focus (on its tab bar, its focus
+// proxy) and then shows a focus frame round the pane: there is no tab to
+// draw the focus on.
+class DockArea final : public QTabWidget
+{
+public:
+    using QTabWidget::QTabWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTabWidget::paintEvent(event);
+        if (count() > 0 || !hasFocus()) {
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
+
 } // namespace
 
 DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
@@ -28,28 +55,32 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     setChildrenCollapsible(false);
     QSplitter* columns[ColumnCount] = {new QSplitter(Qt::Vertical, this), new QSplitter(Qt::Vertical, this)};
     for (int i = 0; i < AreaCount; ++i) {
-        auto* area = new QTabWidget(columns[i % ColumnCount]);
+        auto* area = new DockArea(columns[i % ColumnCount]);
         area->setObjectName(QStringLiteral("dockArea%1").arg(i));
         area->setTabsClosable(true);
         area->setMovable(true);
         area->setDocumentMode(true);
         area->setElideMode(Qt::ElideRight);
-        area->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+        // The tab menu: a right click on a tab, the Menu key (a context
+        // menu event of its own) or Shift+F10 on a focused tab or panel.
+        area->tabBar()->installEventFilter(this);
+        area->installEventFilter(this);
+        auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), area, nullptr, nullptr,
+                                      Qt::WidgetWithChildrenShortcut);
+        connect(menuKey, &QShortcut::activated, this, [this, area] { showKeyboardTabMenu(area); });
         connect(area, &QTabWidget::tabCloseRequested, this, [this, area](int index) {
             if (DemoPanel* panel = panelAt(area, index)) {
                 Q_EMIT closeRequested(panel);
             }
         });
         connect(area, &QTabWidget::tabBarClicked, this, [this, i] { m_currentArea = i; });
-        connect(area->tabBar(), &QWidget::customContextMenuRequested, this,
-                [this, area](const QPoint& pos) { showTabMenu(area, pos); });
         m_areas << area;
     }
     for (QSplitter* column : columns) {
         column->setChildrenCollapsible(false);
     }
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
-                                [this](QWidget*, QWidget* now) { followFocus(now); });
+                                [this](QWidget* old, QWidget* now) { followFocus(old, now); });
 }
 
 DockAreas::~DockAreas()
@@ -179,6 +210,9 @@ QList<QWidget*> DockAreas::focusChain() const
     QList<QWidget*> chain;
     for (QTabWidget* area : m_areas) {
         chain << area->tabBar();
+        // The current tab's close button; another tab's is reached by
+        // making that tab current (the arrow keys on the tab bar).
+        chain << area->tabBar()->tabButton(area->currentIndex(), QTabBar::RightSide);
         for (int i = 0; i < area->count(); ++i) {
             // While the tab widget removes a page, its stack has dropped the
             // page and its tab bar not yet the tab: the focus moves on (from
@@ -200,32 +234,77 @@ QList<QWidget*> DockAreas::focusChain() const
     return chain;
 }
 
-void DockAreas::followFocus(QWidget* now)
+void DockAreas::followFocus(QWidget* old, QWidget* now)
 {
-    for (int a = 0; now && a < m_areas.size(); ++a) {
-        if (m_areas.at(a)->isAncestorOf(now)) {
+    for (int a = 0; a < m_areas.size(); ++a) {
+        QTabWidget* area = m_areas.at(a);
+        if (now && area->isAncestorOf(now)) {
             m_currentArea = a;
+        }
+        // An empty area draws its focus frame itself.
+        if (area->count() == 0 && ((now && area->isAncestorOf(now)) || (old && area->isAncestorOf(old)))) {
+            area->update();
         }
     }
 }
 
-void DockAreas::showTabMenu(QTabWidget* area, const QPoint& pos)
+bool DockAreas::eventFilter(QObject* watched, QEvent* event)
 {
-    QPointer<DemoPanel> panel = panelAt(area, area->tabBar()->tabAt(pos));
+    if (event->type() != QEvent::ContextMenu) {
+        return QSplitter::eventFilter(watched, event);
+    }
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    for (QTabWidget* area : qAsConst(m_areas)) {
+        if (watched == area->tabBar() && menuEvent->reason() == QContextMenuEvent::Mouse) {
+            const int index = area->tabBar()->tabAt(menuEvent->pos());
+            showTabMenu(area, index, area->tabBar()->mapToGlobal(menuEvent->pos()));
+            return true;
+        }
+        // The Menu key on the tab bar, or inside a panel whose widget has no
+        // menu of its own (the event comes up to the area then); a right
+        // click in a panel opens nothing.
+        if ((watched == area->tabBar() || watched == area) &&
+            menuEvent->reason() == QContextMenuEvent::Keyboard) {
+            showKeyboardTabMenu(area);
+            return true;
+        }
+    }
+    return QSplitter::eventFilter(watched, event);
+}
+
+void DockAreas::showKeyboardTabMenu(QTabWidget* area)
+{
+    const int index = area->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    // Over the focused tab, or at the focused widget of the panel.
+    QPoint at = area->tabBar()->mapToGlobal(area->tabBar()->tabRect(index).center());
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != area->tabBar() && area->currentWidget()->isAncestorOf(focus)) {
+        at = focus->mapToGlobal(focus->rect().center());
+    }
+    showTabMenu(area, index, at);
+}
+
+void DockAreas::showTabMenu(QTabWidget* area, int index, const QPoint& globalPos)
+{
+    QPointer<DemoPanel> panel = panelAt(area, index);
     if (!panel) {
         return;
     }
     QMenu menu(this);
+    menu.setObjectName(QStringLiteral("tabMenu"));
     QAction* copy = menu.addAction(QStringLiteral("Copy panel"));
     copy->setEnabled(ZR::ITradeDockableWidget::isCopiable(panel->id()));
     QAction* settings = menu.addAction(QStringLiteral("Settings..."));
     menu.addSeparator();
     QAction* close = menu.addAction(QStringLiteral("Close"));
-    QAction* chosen = menu.exec(area->tabBar()->mapToGlobal(pos));
+    QAction* chosen = menu.exec(globalPos);
     // The menu ran an event loop: the panel may be gone or released.
     int at = 0;
-    int index = 0;
-    if (!panel || !locate(panel, at, index)) {
+    int place = 0;
+    if (!panel || !locate(panel, at, place)) {
         return;
     }
     if (chosen == copy) {

@@ -58,9 +58,15 @@ Q_SIGNALS:
     void copyRequested(DemoPanel* panel);
     void settingsRequested(DemoPanel* panel);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void showTabMenu(QTabWidget* area, const QPoint& pos);
-    void followFocus(QWidget* now);
+    // The menu of the tab at index (nothing when there is none) at that
+    // place on the screen; the keyboard's for the current tab.
+    void showTabMenu(QTabWidget* area, int index, const QPoint& globalPos);
+    void showKeyboardTabMenu(QTabWidget* area);
+    void followFocus(QWidget* old, QWidget* now);
     void leaveEmptyArea(QTabWidget* emptied);
 
     QVector<QTabWidget*> m_areas;
