@@ -6,7 +6,7 @@
 #   Windows  a .zip of the whole install that runs where it is unpacked:
 #            besides the project's DLLs, import libraries, headers, CMake
 #            package and program it holds every DLL they load (Qt, {fmt},
-#            log4cxx with APR, APR-util and expat, Boost.Thread, the mingw-w64
+#            log4cxx with APR, APR-util and expat, the mingw-w64
 #            runtime), the Qt plugins they need and a qt.conf.
 #
 #   cpack --config <build>/CPackConfig.cmake -B <folder>
