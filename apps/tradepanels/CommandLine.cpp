@@ -70,7 +70,8 @@ const char* const demoDescription =
     "or by default in the user's tradepanels/demo.ini. --no-restore starts\n"
     "with the built-in layout and still saves. A --screenshot run touches no\n"
     "settings unless --settings is given. --trade-type and --profile win over\n"
-    "the saved ones.";
+    "the saved ones. Exit status 3: the window ran, but its state could not\n"
+    "be saved (standard error says why).";
 
 // Decimal or 0x hexadecimal, no sign or spaces; one of the trade types the
 // demo offers.

@@ -5,12 +5,12 @@
 #include "apps/tradepanels/ProgramSupport.h"
 #include "apps/tradepanels/QueryCommand.h"
 #include "apps/tradepanels/demo/Demo.h"
+#include "apps/tradepanels/demo/SessionFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 
 #include <cstdio>
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     tpcli::configureLogging();
     // The demo starts from the profile its saved state names unless it is
     // given one.
-    std::unique_ptr<QSettings> demoSettings;
+    std::unique_ptr<tpdemo::SessionFile> demoSettings;
     QStringList demoNotes;
     QString profilePath = invocation.profilePath;
     if (invocation.command == tpcli::Invocation::Command::Demo) {

@@ -193,8 +193,14 @@ void CComboPushButton::setCurrentItem(int index)
     d->current = index;
     const QString text = d->entries.at(index).text;
     setText(literal(text));
-    if (d->callback) {
-        d->callback(index, text);
+    // The owner's callback may delete this button or replace the callback:
+    // call a copy, and check, as Qt's widgets do after an emit.
+    const QPointer<CComboPushButton> self(this);
+    if (const boost::function<void(int, QString)> callback = d->callback) {
+        callback(index, text);
+        if (!self) {
+            return;
+        }
     }
     Q_EMIT currentItemChanged(index);
 }

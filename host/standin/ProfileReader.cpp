@@ -65,6 +65,21 @@ bool hasControlCharacter(const QString& text)
     return false;
 }
 
+// The first UTF-16 unit of a surrogate without its partner ("\ud800" and
+// "\udc00" escapes are JSON), or 0 when there is none.
+ushort loneSurrogate(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return c.unicode();
+        }
+    }
+    return 0;
+}
+
 // The parser keeps the first error; every check returns false once one is set.
 class Reader
 {
@@ -136,17 +151,30 @@ public:
         return toInt(value, Place(place, key), out);
     }
 
+    // A string value as text. Keys and names reach the library as UTF-8
+    // bytes, which cannot hold a lone surrogate: Qt would write each as "?",
+    // so "\ud800" and "\udc00" would become one key. Refused instead.
+    bool toText(const QJsonValue& value, const Place& place, QString& out)
+    {
+        if (!value.isString()) {
+            return fail(place, QStringLiteral("expected a string"));
+        }
+        QString text = value.toString();
+        if (const ushort unit = loneSurrogate(text)) {
+            return fail(place, QStringLiteral("lone surrogate \\u%1 (not Unicode text)")
+                                   .arg(QString::number(unit, 16).rightJustified(4, QLatin1Char('0'))));
+        }
+        out = std::move(text);
+        return true;
+    }
+
     bool readString(const QJsonObject& object, const Place& place, const char* key, QString& out)
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined()) {
             return true;
         }
-        if (!value.isString()) {
-            return fail(Place(place, key), QStringLiteral("expected a string"));
-        }
-        out = value.toString();
-        return true;
+        return toText(value, Place(place, key), out);
     }
 
     bool readStdString(const QJsonObject& object, const Place& place, const char* key, std::string& out)
@@ -155,10 +183,11 @@ public:
         if (value.isUndefined()) {
             return true;
         }
-        if (!value.isString()) {
-            return fail(Place(place, key), QStringLiteral("expected a string"));
+        QString text;
+        if (!toText(value, Place(place, key), text)) {
+            return false;
         }
-        out = value.toString().toStdString();
+        out = text.toStdString();
         return true;
     }
 
@@ -199,10 +228,10 @@ public:
                          const QHash<QString, boost::shared_ptr<ZR::CAccount>>& known, const Add& add)
     {
         return readArray(object, place, "accounts", [&](const QJsonValue& value, const Place& elementPlace) {
-            if (!value.isString()) {
-                return fail(elementPlace, QStringLiteral("expected a string"));
+            QString key;
+            if (!toText(value, elementPlace, key)) {
+                return false;
             }
-            const QString key = value.toString();
             const auto it = known.constFind(key);
             if (it == known.constEnd()) {
                 return fail(elementPlace, QStringLiteral("no account \"%1\"").arg(key));
@@ -233,10 +262,11 @@ bool parseProfile(const QJsonObject& root, Profile& profile, QString& error)
         r.readInt(root, top, "roleCode", profile.roleCode) &&
         r.readArray(root, top, "modules",
                     [&](const QJsonValue& value, const Place& place) {
-                        if (!value.isString()) {
-                            return r.fail(place, QStringLiteral("expected a string"));
+                        QString module;
+                        if (!r.toText(value, place, module)) {
+                            return false;
                         }
-                        profile.modules.append(value.toString());
+                        profile.modules.append(module);
                         return true;
                     }) &&
         r.readArray(root, top, "tradeTypeRights",

@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -366,6 +372,7 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
     run = runProgram({"demo", "--settings", ini, "--no-restore", "--screenshot", png});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(saved("window/tradeType").toInt(), 1);
+    EXPECT_EQ(QSettings(ini + ".bak", QSettings::IniFormat).value("window/tradeType").toInt(), 2);
 
     // A saved profile that is gone: a note, and the built-in sample.
     QSettings(ini, QSettings::IniFormat).setValue("window/profile", m_dir.filePath("gone.json"));
@@ -389,6 +396,76 @@ TEST_F(ProgramTest, DemoScreenshotWithoutSettingsFileTouchesNoSettings)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("home")));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("config")));
+}
+
+TEST_F(ProgramTest, DemoStateThatCannotBeSavedIsSaidAtTheStartAndEndsWithStatusThree)
+{
+    const QString png = m_dir.filePath("demo.png");
+    const QString folder = m_dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString lockedByAFolder = m_dir.filePath("locked.ini");
+    ASSERT_TRUE(QDir().mkdir(lockedByAFolder + ".lock"));
+    const QString used = m_dir.filePath("used.ini");
+    QLockFile otherWindow(used + ".lock");
+    ASSERT_TRUE(otherWindow.tryLock(0));
+    struct Case
+    {
+        const char* name;
+        QString settings;
+        const char* problem;
+    };
+    QList<Case> cases = {{"a folder", folder, "is a folder"},
+                         {"a folder in place of the lock", lockedByAFolder, "is a folder"},
+                         {"another window's file", used, "another window"}};
+#ifdef Q_OS_UNIX
+    // Opening a pipe would wait for a writer for ever.
+    const QString pipe = m_dir.filePath("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    cases.append({"a pipe", pipe, "is not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(png);
+        const ProgramRun run = runProgram({"demo", "--settings", c.settings, "--screenshot", png});
+        EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(png).isFile());
+        EXPECT_TRUE(run.err.contains("will not be saved")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("State not saved")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.problem)) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(used));
+}
+
+TEST_F(ProgramTest, DemoStartsAtOnceOverADamagedLockOrASavedProfileThatIsAPipe)
+{
+    const QString png = m_dir.filePath("demo.png");
+    const QString ini = m_dir.filePath("state.ini");
+    writeFile("state.ini.lock", QByteArray("\0\0garbage", 9));
+    ProgramRun run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("damaged lock file")) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(ini).isFile());
+#ifdef Q_OS_UNIX
+    const QString pipe = m_dir.filePath("profile.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QSettings(ini, QSettings::IniFormat).setValue("window/profile", pipe);
+    run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("is not a regular file")) << run.err.toStdString();
+#endif
+}
+
+TEST_F(ProgramTest, DemoWithAReportThatCannotBeWrittenStillRendersAndSaves)
+{
+    const QString png = m_dir.filePath("demo.png");
+    const QString ini = m_dir.filePath("state.ini");
+    const ProgramRun run = runProgram({"demo", "--settings", ini, "--screenshot", png, "--introspect",
+                                       m_dir.filePath("no/such/dir/report.json")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("cannot write")) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(png).isFile());
+    EXPECT_TRUE(QFileInfo(ini).isFile());
 }
 
 } // namespace

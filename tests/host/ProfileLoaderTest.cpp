@@ -80,6 +80,18 @@ TEST_F(ProfileLoaderTest, RefusesBrokenProfilesNamingThePlace)
         {"{\"accounts\": [{\"key\": \"\\u007f\"}]}", "accounts[0].key: control character in an account key"},
         {"{\"accounts\": [{\"key\": \"A\xc2\x85\"}]}",
          "accounts[0].key: control character in an account key"},
+        // Lone surrogates: UTF-8 has no form for them, so keys and names
+        // could not stay apart and intact. A pair is text like any other.
+        {"{\"accounts\": [{\"key\": \"\\ud800\"}]}", "accounts[0].key: lone surrogate \\ud800"},
+        {"{\"accounts\": [{\"key\": \"A\\udc00B\"}]}", "accounts[0].key: lone surrogate \\udc00"},
+        {"{\"accounts\": [{\"key\": \"\\ud83d\\ud83d\\ude00\"}]}", "accounts[0].key: lone surrogate \\ud83d"},
+        {"{\"accounts\": [{\"key\": \"A\", \"name\": \"\\ude00\\ud83d\"}]}",
+         "accounts[0].name: lone surrogate \\ude00"},
+        {"{\"accounts\": [{\"key\": \"A\"}], \"accountGroups\": [{\"accounts\": [\"\\ud800\"]}]}",
+         "accountGroups[0].accounts[0]: lone surrogate \\ud800"},
+        {"{\"productGroups\": [{\"name\": \"G\\udbff\"}]}", "productGroups[0].name: lone surrogate \\udbff"},
+        {"{\"modules\": [\"m\\udfff\"]}", "modules[0]: lone surrogate \\udfff"},
+        {"{\"products\": [{\"id\": 1, \"name\": \"\\ud800\"}]}", "products[0].name: lone surrogate \\ud800"},
         // Containers where the format has none, refused before the rest is
         // parsed (here the text is cut short after them).
         {"{\"modules\": [[[\"x\"]]], \"roleCode\": ", "modules[0]: expected a string"},

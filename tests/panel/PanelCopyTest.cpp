@@ -134,3 +134,26 @@ TEST_F(PanelCopy, NoLoggedInAccountGivesNoRequests)
     EXPECT_EQ(copy.tradeType(), nnservice::TRADER_TYPE_STOCK);
     EXPECT_TRUE(copy.m_requested.empty());
 }
+
+// Keys outside the basic plane (surrogate pairs in a profile's escapes), and
+// keys that differ only there, stay apart and intact up to the copy. Lone
+// surrogates have no UTF-8 form; the profile reader refuses them.
+TEST_F(PanelCopy, KeysOutsideTheBasicPlaneReachTheCopyIntact)
+{
+    tradehost::ProfileLoader::install(testsupport::profileFromJson(R"({"accounts": [
+        {"key": "\ud83d\ude00", "brokerType": 2, "loggedIn": true},
+        {"key": "\ud83d\ude01", "brokerType": 2, "loggedIn": false},
+        {"key": "账\ud83d\ude00", "brokerType": 2, "loggedIn": true}]})"));
+    RecordingPanel copy(QStringLiteral("pst"), 43);
+    m_source.setCopyDelegate(&m_delegate);
+    EXPECT_CALL(m_delegate, createCopy(_, _, _)).WillOnce(Return(&copy));
+
+    ASSERT_EQ(m_source.getCopy(2), &copy);
+    EXPECT_EQ(copy.m_requested, (std::vector<std::string>{"\xf0\x9f\x98\x80", "账\xf0\x9f\x98\x80"}));
+
+    tradehost::Profile refused;
+    QString error;
+    EXPECT_FALSE(tradehost::ProfileLoader::fromJson(R"({"accounts": [{"key": "\ud800"}, {"key": "\udc00"}]})",
+                                                    refused, &error));
+    EXPECT_EQ(error.toStdString(), "accounts[0].key: lone surrogate \\ud800 (not Unicode text)");
+}

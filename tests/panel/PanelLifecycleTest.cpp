@@ -493,6 +493,24 @@ TEST_F(PanelDestructionLog, IdentifierIsWrittenAsUtf8InEveryLocale)
     }
 }
 
+// A lone surrogate has no UTF-8 form: it is written as U+FFFD, the same
+// bytes on every platform (log4cxx reads wide text as UTF-16 on Windows and
+// as UTF-32 elsewhere, and each would replace it its own way).
+TEST_F(PanelDestructionLog, LoneSurrogatesInTheIdentifierAreWrittenAsReplacementCharacters)
+{
+    CLogCenter::instance()->setLogEnabled(true);
+    g_NNStdLogger->setLevel(log4cxx::Level::getInfo());
+    const QString id = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b") + QChar(0xdc00) +
+                       QString::fromUcs4(U"\U0001F600") + QChar(0xdbff);
+    delete new BarePanel(id, 5);
+
+    const auto lines = destructionLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message, "[ITradeDockableWidget destruct] tradeType: 1, qsId: "
+                                "a\xef\xbf\xbd"
+                                "b\xef\xbf\xbd\xf0\x9f\x98\x80\xef\xbf\xbd, widgetId: 5");
+}
+
 // --- release through the host's UI events --------------------------------------
 
 TEST_F(PanelTest, DeliverReleaseSendsTheReleaseEventWithTheIdentifiers)

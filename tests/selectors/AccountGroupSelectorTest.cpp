@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QVariantList>
 
@@ -354,6 +357,233 @@ TEST_F(AccountGroupSelectorTest, ProductGroupReportsItsAccountsOncePerProduct)
     // k3. Products are taken by id, whatever the order of the group's hash.
     EXPECT_THAT(report.keys, ElementsAre("k1", "k2", "k1", "k3"));
     EXPECT_TRUE(tradehost::HostCallRecord::instance().questions().contains("getProductByID(99)"));
+}
+
+// Two product groups of one name are one group key: a reload takes the
+// last of them, whichever was chosen.
+TEST_F(AccountGroupSelectorTest, ReloadReselectsTheLastOfTwoProductGroupsOfTheSameName)
+{
+    installProfile(kAccountsOfGroups);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    ASSERT_THAT(entries(selector),
+                ElementsAre(entry(kAll, -2, kAll), entry("Fund", -1, "Fund"), entry("Other", -1, "Other"),
+                            entry("Fund", -1, "Fund"), entry("Desk", 2, "Desk")));
+    for (const int chosen : {1, 3}) {
+        selector.comboButton()->setCurrentItem(chosen);
+        selector.reload();
+        EXPECT_EQ(selector.comboButton()->currentItem(), 3) << "chosen " << chosen;
+    }
+}
+
+// Restores Qt's random hash seed when the test ends.
+struct FixedHashSeed
+{
+    FixedHashSeed() { qSetGlobalQHashSeed(0); }
+    ~FixedHashSeed() { qSetGlobalQHashSeed(-1); }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+};
+
+// A product group holds its products in a hash. With a fixed seed and ids
+// that the hash cannot give back in id order (checked below), a selector that
+// took the products in hash order fails here on every run.
+TEST_F(AccountGroupSelectorTest, ProductGroupTakesItsProductsInIdOrder)
+{
+    const FixedHashSeed seed;
+    const std::vector<int> ids = {2000000011, 7, 1000003, 64, 1, 300, 65, 2, 129, 4099, 33, 16};
+    std::string json = R"({"accounts": [)";
+    std::string products;
+    std::string groupProducts;
+    std::string groupAccounts;
+    for (const int id : ids) {
+        const std::string key = "k" + std::to_string(id);
+        const std::string comma = id == ids.front() ? "" : ", ";
+        json += comma + R"({"key": ")" + key + R"(", "brokerType": 2})";
+        products +=
+            comma + R"({"id": )" + std::to_string(id) + R"(, "name": "P", "accounts": [")" + key + R"("]})";
+        groupProducts += comma + std::to_string(id);
+        groupAccounts += comma + ("\"" + key + "\"");
+    }
+    json += "], \"products\": [" + products + "], \"productGroups\": [{\"name\": \"Fund\", \"accounts\": [" +
+            groupAccounts + "], \"products\": [" + groupProducts + "]}]}";
+    const tradehost::Profile profile = profileFromJson(json.c_str());
+    ASSERT_EQ(profile.productGroups.size(), 1);
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    const QList<int> hashOrder = profile.productGroups.first().m_products.keys();
+    ASSERT_NE(std::vector<int>(hashOrder.begin(), hashOrder.end()), sorted)
+        << "the data no longer tells id order from hash order";
+    tradehost::ProfileLoader::install(profile);
+
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QSignalSpy accounts(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts);
+    choose(selector, "Fund");
+
+    std::vector<std::string> expected;
+    for (const int id : sorted) {
+        expected.push_back("k" + std::to_string(id));
+    }
+    EXPECT_EQ(lastReport(groups, accounts).keys, expected);
+}
+
+// What the host saw, in order: "group:<name>" and "accounts:<keys>".
+class ReportLog
+{
+public:
+    explicit ReportLog(ZR::CAccountGroupSelector& selector)
+    {
+        QObject::connect(
+            &selector, &ZR::CAccountGroupSelector::sig_selectGroup, &m_context,
+            [this](int, const QString& name) { m_log.push_back("group:" + name.toStdString()); });
+        QObject::connect(&selector, &ZR::CAccountGroupSelector::sig_selectAccounts, &m_context,
+                         [this](const AccountList& list) {
+                             std::string text = "accounts:";
+                             for (const std::string& key : keysOf(list)) {
+                                 text += key + ' ';
+                             }
+                             m_log.push_back(text);
+                         });
+    }
+    const std::vector<std::string>& log() const { return m_log; }
+
+private:
+    QObject m_context; // ends the connections with the log
+    std::vector<std::string> m_log;
+};
+
+// A slot of the group report that chooses anew (reset) or reloads a changed
+// configuration: its own report comes in full, group then accounts, and the
+// report it interrupted sends no accounts after it.
+TEST_F(AccountGroupSelectorTest, ReentrantSlotLeavesTheLastReportCurrent)
+{
+    tradehost::Profile profile = profileFromJson(kAccountsOfGroups);
+    tradehost::ProfileLoader::install(profile);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    selector.reload();
+
+    {
+        ReportLog reports(selector);
+        bool once = true;
+        QObject::connect(&selector, &ZR::CAccountGroupSelector::sig_selectGroup, &selector,
+                         [&](int, QString name) {
+                             if (name == "Desk" && std::exchange(once, false)) {
+                                 selector.reset();
+                             }
+                         });
+        choose(selector, "Desk");
+        EXPECT_THAT(reports.log(), ElementsAre("group:Desk", "group:" + kAll.toStdString(), "accounts:"));
+        EXPECT_EQ(selector.comboButton()->currentItem(), 0);
+        QObject::disconnect(&selector, &ZR::CAccountGroupSelector::sig_selectGroup, &selector, nullptr);
+    }
+
+    // "Desk" loses k3 while it is being reported.
+    choose(selector, "Desk");
+    ReportLog reports(selector);
+    bool once = true;
+    QObject::connect(&selector, &ZR::CAccountGroupSelector::sig_selectGroup, &selector, [&](int, QString) {
+        if (std::exchange(once, false)) {
+            profile.accountGroups[2][0].m_accounts.remove("k3");
+            tradehost::ProfileLoader::install(profile);
+            selector.reload();
+        }
+    });
+    selector.reload();
+    EXPECT_THAT(reports.log(), ElementsAre("group:Desk", "group:Desk", "accounts:k1 k2 "));
+}
+
+// A host closing the panel on a choice: a slot of either report deletes the
+// selector, or the widget that holds it, whether the choice came from
+// reload(), from the drop-down or from its menu (run under a sanitizer to
+// see it). No report follows the deletion.
+TEST_F(AccountGroupSelectorTest, SlotDeletingTheSelectorOrItsParent)
+{
+    installProfile(kAccountsOfGroups);
+    const struct
+    {
+        const char* label;
+        void (*choose)(ZR::CAccountGroupSelector&);
+    } triggers[] = {
+        {"reload",
+         [](ZR::CAccountGroupSelector& s) {
+             s.reload();
+         }},
+        {"reset",
+         [](ZR::CAccountGroupSelector& s) {
+             s.reset();
+         }},
+        {"the drop-down",
+         [](ZR::CAccountGroupSelector& s) {
+             s.comboButton()->setCurrentItem(3);
+         }},
+        {"its menu",
+         [](ZR::CAccountGroupSelector& s) {
+             s.comboButton()->showPopup();
+             QMenu* menu = s.comboButton()->findChild<QMenu*>();
+             ASSERT_NE(menu, nullptr);
+             menu->actions().at(4)->trigger();
+         }},
+    };
+    for (const auto& trigger : triggers) {
+        for (const bool fromAccounts : {false, true}) {
+            for (const bool parentGoes : {false, true}) {
+                SCOPED_TRACE(std::string(trigger.label) +
+                             (fromAccounts ? ", accounts slot" : ", group slot") +
+                             (parentGoes ? ", parent deleted" : ", selector deleted"));
+                auto* parent = new QWidget;
+                QPointer<QWidget> guardParent(parent);
+                auto* selector = new ZR::CAccountGroupSelector(nnservice::TRADER_TYPE_STOCK, parent);
+                QPointer<ZR::CAccountGroupSelector> guardSelector(selector);
+                selector->reload();
+                selector->comboButton()->setCurrentItem(2);
+                parent->show();
+                int reports = 0;
+                auto deleteOne = [&guardSelector, &guardParent, &reports, parentGoes] {
+                    ++reports;
+                    if (parentGoes) {
+                        delete guardParent.data();
+                    } else {
+                        delete guardSelector.data();
+                    }
+                };
+                if (fromAccounts) {
+                    QObject::connect(selector, &ZR::CAccountGroupSelector::sig_selectAccounts, deleteOne);
+                } else {
+                    QObject::connect(selector, &ZR::CAccountGroupSelector::sig_selectGroup, deleteOne);
+                    QObject::connect(selector, &ZR::CAccountGroupSelector::sig_selectAccounts,
+                                     [] { ADD_FAILURE() << "accounts reported by a deleted selector"; });
+                }
+                trigger.choose(*selector);
+                EXPECT_EQ(reports, 1);
+                EXPECT_TRUE(guardSelector.isNull());
+                EXPECT_EQ(guardParent.isNull(), parentGoes);
+                delete guardParent.data();
+            }
+        }
+    }
+}
+
+// The drop-down is handed out: a slot on its own signal may delete it while
+// the selector fills it. The selector then lists and reports nothing.
+TEST_F(AccountGroupSelectorTest, SlotDeletingTheDropDown)
+{
+    installProfile(kAccountsOfGroups);
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK, nullptr);
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    QPointer<VQ::CComboPushButton> combo = selector.comboButton();
+    QObject::connect(combo.data(), &VQ::CComboPushButton::currentItemChanged,
+                     [&combo] { delete combo.data(); });
+
+    selector.reload();
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_EQ(selector.comboButton(), nullptr);
+    EXPECT_EQ(groups.count(), 0);
+    selector.reload();
+    selector.reset();
+    selector.resize(200, 30);
+    EXPECT_EQ(groups.count(), 0);
 }
 
 TEST_F(AccountGroupSelectorTest, ResetChoosesAllAccountsThroughTheDropDown)

@@ -2,6 +2,7 @@
 #include "tradepanels/selectors/CProductInputSelectWidget.h"
 
 #include "host/CAutoKeyboardLineEdit.h"
+#include "host/StringConvert.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
 #include "tests/support/QtPrinters.h"
@@ -196,6 +197,58 @@ TEST_F(ProductInputSelectTest, RefreshChoosesTheLaterOfTwoEqualProducts)
     widget.refreshData();
     EXPECT_EQ(widget.currentIndex(), 3);
     EXPECT_EQ(edit()->getInput(), "Beta");
+}
+
+// Names in a host code page or cut short are not valid UTF-8: they show as
+// U+FFFD, yet the choice is found again by the bytes the host gave, and two
+// such names that show alike stay apart.
+TEST_F(ProductInputSelectTest, RefreshKeepsAChoiceWhoseNameIsNotValidUtf8)
+{
+    const struct
+    {
+        const char* label;
+        std::string chosen;
+        std::string lookalike; // shows as the same text, other bytes
+    } cases[] = {
+        {"GBK bytes", "\xce\xc8\xbd\xa1", "\xce\xc8\xbd\xa2"},
+        {"cut multi-byte sequence", "\xe7\xa8\xb3\xe5\x81", "\xe7\xa8\xb3\xe5\x82"},
+        {"lone continuation byte", "A\x80", "A\x81"},
+        {"leading byte order mark",
+         "\xef\xbb\xbf"
+         "Alpha",
+         "Alpha"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ProductPtr chosen = makeProduct(12, c.chosen);
+        const ProductPtr lookalike = makeProduct(12, c.lookalike);
+        ASSERT_EQ(VQ::sToQs(c.chosen), VQ::sToQs(c.lookalike));
+        widget.setProducts({alpha, chosen, lookalike});
+        widget.refreshData();
+        widget.setCurrentProduct(12); // the first of the two
+        ASSERT_EQ(widget.currentIndex(), 2);
+
+        widget.refreshData();
+        EXPECT_EQ(widget.currentIndex(), 2) << "the same bytes, not the later look-alike";
+
+        // New product objects with the same bytes, moved: still found.
+        widget.setProducts({makeProduct(12, c.lookalike), makeProduct(12, c.chosen), alpha});
+        widget.refreshData();
+        EXPECT_EQ(widget.currentIndex(), 2);
+        EXPECT_EQ(edit()->getInput(), VQ::sToQs(c.chosen));
+
+        // The entry keeps the bytes its text cannot give back; a valid name
+        // keeps the two values it always had.
+        const QVariantList item = widget.dataModel()->itemAt(2).toList();
+        ASSERT_EQ(item.size(), 3);
+        EXPECT_EQ(item.at(2).toByteArray(), QByteArray::fromStdString(c.chosen));
+        EXPECT_EQ(widget.dataModel()->itemAt(3).toList(), (QVariantList{5, "Alpha"}));
+
+        // Bytes changed in place, the text the same: the choice is gone.
+        widget.setProducts({makeProduct(12, c.lookalike)});
+        widget.refreshData();
+        EXPECT_EQ(widget.currentIndex(), 0);
+    }
 }
 
 TEST_F(ProductInputSelectTest, NullAndNegativeProductsNeverAppear)
@@ -487,6 +540,66 @@ TEST(ProductInputSelectLifetime, BoxDestroyedFirstDeletesTheEditWhileItsModelIsW
         EXPECT_TRUE(edit.isNull()) << "the edit cannot outlive the model it reads";
         EXPECT_EQ(modelCountAtEditsEnd, 3);
         EXPECT_TRUE(toolbar.children().isEmpty());
+    }
+}
+
+// A host slot on the edit's report (getAutoKeyboardLineEdit hands the edit
+// out) may delete the box, or the widget that holds it, on a choice made
+// through the box or picked from the list with the keyboard (run under a
+// sanitizer to see it). Not while the user types: Qt's line edit is still
+// at work after it reports (docs/selectors.md).
+TEST(ProductInputSelectLifetime, SlotDeletingTheBoxOrItsParentOnAChoice)
+{
+    tradehost::ProfileLoader::resetStandIn();
+    const struct
+    {
+        const char* label;
+        void (*choose)(ZR::CProductInputSelectWidget&);
+    } triggers[] = {
+        {"refreshData",
+         [](ZR::CProductInputSelectWidget& box) {
+             box.refreshData();
+         }},
+        {"setCurrentProduct",
+         [](ZR::CProductInputSelectWidget& box) {
+             box.setCurrentProduct(2);
+         }},
+        {"setCurrentIndex",
+         [](ZR::CProductInputSelectWidget& box) {
+             box.setCurrentIndex(1);
+         }},
+        {"picking from the list",
+         [](ZR::CProductInputSelectWidget& box) {
+             QLineEdit* line = box.getAutoKeyboardLineEdit()->findChild<QLineEdit*>();
+             QTest::keyClick(line, Qt::Key_Down);
+             QTest::keyClick(line, Qt::Key_Return);
+         }},
+    };
+    for (const auto& trigger : triggers) {
+        for (const bool parentGoes : {false, true}) {
+            SCOPED_TRACE(std::string(trigger.label) + (parentGoes ? ", parent deleted" : ", box deleted"));
+            auto* parent = new QWidget;
+            QPointer<QWidget> guardParent(parent);
+            auto* box = new ZR::CProductInputSelectWidget(0, parent);
+            QPointer<ZR::CProductInputSelectWidget> guardBox(box);
+            box->setProducts({makeProduct(1, "One"), makeProduct(2, "Two")});
+            box->refreshData();
+            parent->show();
+            // A direct connection without a context: the slot runs inside the
+            // edit's report, as a host's would.
+            QObject::connect(box->getAutoKeyboardLineEdit(), &VQ::CAutoKeyboardLineEdit::indexChanged,
+                             [&guardBox, &guardParent, parentGoes] {
+                                 if (parentGoes) {
+                                     delete guardParent.data();
+                                 } else {
+                                     delete guardBox.data();
+                                 }
+                             });
+            trigger.choose(*box);
+            EXPECT_TRUE(guardBox.isNull());
+            EXPECT_EQ(guardParent.isNull(), parentGoes);
+            delete guardParent.data();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -155,4 +156,32 @@ TEST_F(CViewMessagesWidgetShown, BadgeIsRaisedAboveOtherChildren)
     cover->raise();
     button->resize(button->width() + 10, button->height());
     EXPECT_EQ(button->childAt(badge->geometry().center()), badge);
+}
+
+// A host closing the status bar, or the button, from a slot on its click;
+// Qt's button checks that it still exists after the emit.
+TEST(CViewMessagesWidgetLifetime, ClickSlotDeletingTheButtonOrItsParent)
+{
+    for (const bool parentGoes : {false, true}) {
+        SCOPED_TRACE(parentGoes ? "parent deleted" : "button deleted");
+        auto* window = new QWidget;
+        QPointer<QWidget> guardWindow(window);
+        auto* button = new ZR::CViewMessagesWidget(3, window);
+        QPointer<ZR::CViewMessagesWidget> guardButton(button);
+        window->show();
+        button->setMessageNum(3);
+        QObject::connect(button, &QPushButton::clicked, [&guardButton, &guardWindow, parentGoes] {
+            if (parentGoes) {
+                delete guardWindow.data();
+            } else {
+                delete guardButton.data();
+            }
+        });
+
+        button->click();
+
+        EXPECT_TRUE(guardButton.isNull());
+        EXPECT_EQ(guardWindow.isNull(), parentGoes);
+        delete guardWindow.data();
+    }
 }

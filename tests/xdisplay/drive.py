@@ -540,6 +540,21 @@ class Run:
             demo.focus()
             demo.quit("ctrl+q")
 
+            # A state saved on the larger screen of the 96 dpi run: Qt refuses
+            # its geometry here, and the window fits this screen instead.
+            larger = os.path.join(self.options.out, "96dpi", "demo.ini")
+            if os.path.exists(larger):
+                restored = os.path.join(folder, "larger.ini")
+                shutil.copy(larger, restored)
+                demo = Demo(processes, self.options.program, display, folder, "from-larger",
+                            ["--settings", restored])
+                window = demo.last["window"]
+                size = "x".join(str(side) for side in window["frameGeometry"][2:])
+                self.check(window["insideScreen"],
+                           f"{label}: a state saved on a larger screen opens inside this one ({size})")
+                demo.focus()
+                demo.quit("ctrl+q")
+
         self.on_screen("small-screen", 96, SMALL_SCREEN, f"{label} at 96 dpi", drive)
 
     def proportions(self):

@@ -16,6 +16,8 @@
 #include "tradepanels/catalogue/TradeTypeAuth_p.h"
 #include "tradepanels/panel/ICopyDelegate.h"
 
+#include <QPointer>
+
 #include <log4cxx/level.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
@@ -35,6 +37,25 @@ bool isOneOf(const QString& id, std::initializer_list<const char*> ids)
         }
     }
     return false;
+}
+
+// The text with every lone surrogate replaced by U+FFFD. log4cxx decodes a
+// wide string as UTF-16 on Windows and as UTF-32 elsewhere, and the two
+// write a lone surrogate differently ("?" and U+FFFD); well-formed text
+// gives the same bytes on both. UTF-8 has no form for a lone surrogate, so
+// the replacement character is as close as the log can come.
+QString wellFormed(const QString& text)
+{
+    QString out = text;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            out[i] = QChar::ReplacementCharacter; // detaches only here
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -76,7 +97,7 @@ ITradeDockableWidget::~ITradeDockableWidget()
     // as question marks.
     const QString text =
         QStringLiteral("[ITradeDockableWidget destruct] tradeType: %1, qsId: %2, widgetId: %3")
-            .arg(QString::number(static_cast<int>(m_tradeType)), VQ::IDockableWidget::id(),
+            .arg(QString::number(static_cast<int>(m_tradeType)), wellFormed(VQ::IDockableWidget::id()),
                  QString::number(m_widgetId));
     logger->forcedLog(level, text.toStdWString(),
                       log4cxx::spi::LocationInfo("ITradeDockableWidget", "ITradeDockableWidget",
@@ -86,8 +107,13 @@ ITradeDockableWidget::~ITradeDockableWidget()
 
 void ITradeDockableWidget::onActive()
 {
+    // The host's handling may close the panel; Qt's widgets check the same
+    // way after calling out.
+    const QPointer<ITradeDockableWidget> self(this);
     VQ::CBaseWidget::onActive();
-    onTimer({});
+    if (self) {
+        onTimer({});
+    }
 }
 
 void ITradeDockableWidget::acquire()
@@ -101,8 +127,13 @@ void ITradeDockableWidget::release()
     m_acquired = false;
     m_pendingRelease = false;
     const QString panelId = id();
+    // The host's manager may close the panel as it takes the number back.
+    const QPointer<ITradeDockableWidget> self(this);
     CSingletonT<VQ::CDockWindowManager>::instance()->removeWidgetNo(widgetNo(), m_tradeType, panelId,
                                                                     widgetID());
+    if (!self) {
+        return;
+    }
     setParent(nullptr);
     hide();
 }
@@ -116,20 +147,26 @@ VQ::IDockableWidget* ITradeDockableWidget::getCopy(int widgetNumber)
     if (!m_copyDelegate) {
         return nullptr;
     }
+    // Read first: the host's code below may delete this panel; the copy then
+    // still gets its accounts, as nothing after this line reads the panel.
+    const nnservice::EKoTraderType tradeType = m_tradeType;
     ITradeDockableWidget* copy = m_copyDelegate->createCopy(widgetNumber, page, kCopyTradeTypeMask);
     if (!copy) {
         return nullptr;
     }
     copy->setWidgetNo(widgetNumber);
     // Set directly: the copy keeps the caption it was built with.
-    copy->m_tradeType = m_tradeType;
+    copy->m_tradeType = tradeType;
 
+    // The host may delete the copy too (from its requestAccount, say): then
+    // there is no copy to return.
+    const QPointer<ITradeDockableWidget> guardedCopy(copy);
     const QVector<boost::shared_ptr<CAccount>> accounts = ZR::getUserConfig()->getAccountDatas();
     for (const boost::shared_ptr<CAccount>& account : accounts) {
         if (!account) {
             continue;
         }
-        if (!ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, m_tradeType, ZR::BTMTT_DEFAULT)) {
+        if (!ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, tradeType, ZR::BTMTT_DEFAULT)) {
             continue;
         }
         const nnservice::EBROKER_LOGIN_STATUS status =
@@ -137,9 +174,12 @@ VQ::IDockableWidget* ITradeDockableWidget::getCopy(int widgetNumber)
         if (!nnservice::isLoginStatusReady(status)) {
             continue;
         }
+        if (!guardedCopy) {
+            return nullptr;
+        }
         copy->requestAccount(account->toInfo());
     }
-    return copy;
+    return guardedCopy.data();
 }
 
 int ITradeDockableWidget::widgetID() const
@@ -205,7 +245,12 @@ nnservice::EKoTraderType ITradeDockableWidget::tradeType() const
 
 void ITradeDockableWidget::resetWindowTitle(const QString& title)
 {
+    // windowTitleChanged reaches the host's slots at once.
+    const QPointer<ITradeDockableWidget> self(this);
     setWindowTitle(title);
+    if (!self) {
+        return;
+    }
     if (auto* page = qobject_cast<VQ::CDockTabPage*>(parentWidget())) {
         page->updateTitle(title);
     }

@@ -10,6 +10,7 @@
 #include "host/StringConvert.h"
 #include "host/TradeTypeRights.h"
 
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVariant>
 #include <QVariantList>
@@ -83,6 +84,41 @@ void registerMetaTypes()
     Q_UNUSED(id);
 }
 
+// The reports of selectors under way, innermost first, on the stack of
+// onIndexChange (GUI thread only). A slot may choose another entry or reload
+// the selector from inside a report; the report that starts then supersedes
+// the ones of the same selector under way, so that the accounts reported
+// last always belong to the entry that is current. A static list, not a
+// member, keeps the class layout of the binary interface.
+class ReportUnderWay
+{
+public:
+    explicit ReportUnderWay(const CAccountGroupSelector* selector)
+        : m_selector(selector), m_outer(s_innermost)
+    {
+        for (ReportUnderWay* report = s_innermost; report; report = report->m_outer) {
+            if (report->m_selector == selector) {
+                report->m_superseded = true;
+            }
+        }
+        s_innermost = this;
+    }
+    ~ReportUnderWay() { s_innermost = m_outer; }
+    ReportUnderWay(const ReportUnderWay&) = delete;
+    ReportUnderWay& operator=(const ReportUnderWay&) = delete;
+
+    bool superseded() const { return m_superseded; }
+
+private:
+    static ReportUnderWay* s_innermost;
+    // Compared as an address only: the selector may be gone.
+    const CAccountGroupSelector* m_selector;
+    ReportUnderWay* m_outer;
+    bool m_superseded = false;
+};
+
+ReportUnderWay* ReportUnderWay::s_innermost = nullptr;
+
 } // namespace
 
 CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType tradeType, QWidget* parent)
@@ -93,9 +129,19 @@ CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType tradeType,
         new VQ::CComboPushButton(QStringLiteral("zr_img_combo_btn_small_nonormal"), 0, 10, 24, 3, 20, this);
     m_comboButton->setGeometry(0, 0, width(), height());
     m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
+    // A host may delete the drop-down (it hands it out); the selector then
+    // lists and reports nothing. The raw pointer, not a QPointer, keeps the
+    // class layout of the binary interface.
+    connect(m_comboButton, &QObject::destroyed, this, [this] { m_comboButton = nullptr; });
 }
 
-CAccountGroupSelector::~CAccountGroupSelector() = default;
+CAccountGroupSelector::~CAccountGroupSelector()
+{
+    // Here, while the selector is whole, rather than among the children in
+    // the base destructor, where the slot above would write to a selector
+    // already torn down.
+    delete m_comboButton;
+}
 
 void CAccountGroupSelector::setTradeType(nnservice::EKoTraderType tradeType)
 {
@@ -111,6 +157,9 @@ void CAccountGroupSelector::reset()
 
 void CAccountGroupSelector::reload()
 {
+    if (!m_comboButton) {
+        return;
+    }
     const GroupKey old = readGroupKey(m_comboButton->currentVar());
     int chosen = 0;
 
@@ -160,7 +209,13 @@ void CAccountGroupSelector::reload()
         }
     }
 
+    // The drop-down's own signals still go out: a slot may delete the
+    // selector or the drop-down.
+    const QPointer<CAccountGroupSelector> self(this);
     m_comboButton->setCurrentItem(chosen);
+    if (!self || !m_comboButton) {
+        return;
+    }
     m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
     onIndexChange(chosen, QString());
 }
@@ -169,6 +224,9 @@ void CAccountGroupSelector::onIndexChange(int index, QString text)
 {
     Q_UNUSED(index);
     Q_UNUSED(text);
+    if (!m_comboButton) {
+        return;
+    }
 
     const GroupKey key = readGroupKey(m_comboButton->currentVar());
     std::list<boost::shared_ptr<nnservice::CAccountInfo>> accounts;
@@ -219,7 +277,15 @@ void CAccountGroupSelector::onIndexChange(int index, QString text)
         }
     }
 
+    // A slot of the first signal may delete the selector (a host closing the
+    // panel on a choice), or choose or reload anew, which reports its own
+    // pair: then these accounts are no longer the current entry's.
+    const QPointer<CAccountGroupSelector> self(this);
+    const ReportUnderWay report(this);
     Q_EMIT sig_selectGroup(key.brokerType, key.name);
+    if (!self || report.superseded()) {
+        return;
+    }
     Q_EMIT sig_selectAccounts(accounts);
 }
 

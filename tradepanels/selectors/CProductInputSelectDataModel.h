@@ -13,7 +13,9 @@ namespace ZR {
 
 /// The entries of the product search box: one display text and one item per
 /// entry. An item is a QVariantList (identifier, text); the all-products
-/// entry has identifier -3.
+/// entry has identifier -3. The item of a product whose name is not valid
+/// UTF-8 (or begins with a byte order mark) has a third value, the name's
+/// bytes as the host gave them (QByteArray), which its text cannot give back.
 class TRADEPANELS_EXPORT CProductInputSelectDataModel : public VQ::ISearchDataModel
 {
 public:

@@ -6,6 +6,8 @@
 #include "tradepanels/selectors/CProductInputSelectDataModel.h"
 
 #include <QByteArray>
+#include <QPair>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
@@ -33,13 +35,29 @@ struct Item
 {
     int id = 0;
     QString text;
+    // The name as the host gave it (see nameBytesIfLost); null when the text
+    // holds all of it.
+    QByteArray bytes;
 };
 
 Item readItem(const QVariant& item)
 {
     const QVariantList list = item.toList();
     if (list.size() >= 2) {
-        return {list.at(0).toInt(), list.at(1).toString()};
+        return {list.at(0).toInt(), list.at(1).toString(), list.value(2).toByteArray()};
+    }
+    return {};
+}
+
+// The UTF-8 bytes of a name whose text cannot give them back, else null. A
+// name that is not valid UTF-8 (a host code page, a cut sequence) reads as
+// U+FFFD, and Qt drops a leading byte order mark: the remembered choice is
+// then found by these bytes, as the host gave them, not by the text.
+QByteArray nameBytesIfLost(const std::string& name, const QString& text)
+{
+    static const char bom[] = "\xEF\xBB\xBF";
+    if (text.contains(QChar::ReplacementCharacter) || name.compare(0, 3, bom) == 0) {
+        return QByteArray(name.data(), static_cast<int>(name.size()));
     }
     return {};
 }
@@ -71,15 +89,20 @@ bool sameBytes(const std::string& s, const QByteArray& bytes)
 
 // Whether entry `position` of the model is (id, text), read in place: a
 // refresh compares every entry, and copies would cost reference counts.
-bool entryIs(const CProductInputSelectDataModel& model, int position, int id, const QString& text)
+bool entryIs(const CProductInputSelectDataModel& model, int position, int id, const QString& text,
+             const QByteArray& bytes)
 {
     const QVariant item = model.itemAt(position);
     if (item.userType() != QMetaType::QVariantList) {
         return false;
     }
     const auto& list = *static_cast<const QVariantList*>(item.constData());
-    if (list.size() < 2 || list.at(0).toInt() != id || list.at(1).userType() != QMetaType::QString ||
+    if (list.size() != (bytes.isNull() ? 2 : 3) || list.at(0).toInt() != id ||
+        list.at(1).userType() != QMetaType::QString ||
         *static_cast<const QString*>(list.at(1).constData()) != text) {
+        return false;
+    }
+    if (!bytes.isNull() && list.at(2).toByteArray() != bytes) {
         return false;
     }
     return model.textAt(position) == text;
@@ -140,13 +163,15 @@ void CProductInputSelectWidget::refreshData()
         return;
     }
     const Item remembered = readItem(m_model->itemAt(index));
-    const QByteArray rememberedName = remembered.text.toUtf8();
+    const QByteArray rememberedName = remembered.bytes.isNull() ? remembered.text.toUtf8() : remembered.bytes;
 
     // The texts first, compared on the way with what the model lists: hosts
     // refresh far more often than their products change, and an unchanged
     // list need not be built again.
     QStringList texts;
     QVector<int> ids;
+    // (position, bytes) of the names their text cannot give back; few or none.
+    QVector<QPair<int, QByteArray>> lostNames;
     const int size = m_products.size() + (m_showAll ? 1 : 0);
     texts.reserve(size);
     ids.reserve(size);
@@ -155,7 +180,7 @@ void CProductInputSelectWidget::refreshData()
         ids.append(kAllProductsId);
     }
     bool unchanged = m_model->count() >= texts.size() &&
-                     (!m_showAll || entryIs(*m_model, 0, kAllProductsId, allProductsText()));
+                     (!m_showAll || entryIs(*m_model, 0, kAllProductsId, allProductsText(), QByteArray()));
     int choice = 0;
     for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
         if (!product) {
@@ -163,8 +188,12 @@ void CProductInputSelectWidget::refreshData()
         }
         const QString name = VQ::sToQs(product->m_strName);
         const int position = texts.size();
+        const QByteArray lost = nameBytesIfLost(product->m_strName, name);
+        if (!lost.isNull()) {
+            lostNames.append(qMakePair(position, lost));
+        }
         unchanged = unchanged && position < m_model->count() &&
-                    entryIs(*m_model, position, product->m_nProductId, name);
+                    entryIs(*m_model, position, product->m_nProductId, name, lost);
         if (product->m_nProductId == remembered.id && sameBytes(product->m_strName, rememberedName)) {
             choice = position;
         }
@@ -176,13 +205,28 @@ void CProductInputSelectWidget::refreshData()
     if (!unchanged) {
         m_model->clear();
     }
+    // The edit is the host's: what it reports on the way may reach a slot
+    // that deletes this box or the edit.
+    const QPointer<CProductInputSelectWidget> self(this);
     m_edit->clearCache();
+    if (!self || !m_edit) {
+        return;
+    }
     m_edit->clear();
+    if (!self || !m_edit) {
+        return;
+    }
     if (!unchanged) {
         QList<QVariant> items;
         items.reserve(texts.size());
+        auto lost = lostNames.cbegin();
         for (int p = 0; p < texts.size(); ++p) {
-            items.append(QVariant(QVariantList{ids.at(p), texts.at(p)}));
+            if (lost != lostNames.cend() && lost->first == p) {
+                items.append(QVariant(QVariantList{ids.at(p), texts.at(p), lost->second}));
+                ++lost;
+            } else {
+                items.append(QVariant(QVariantList{ids.at(p), texts.at(p)}));
+            }
         }
         // Handed over at once, so the text index is made in one pass.
         m_model->reset(std::move(texts), std::move(items));

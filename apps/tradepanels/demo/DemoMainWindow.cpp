@@ -9,6 +9,7 @@
 #include "apps/tradepanels/demo/PanelChooser.h"
 #include "apps/tradepanels/demo/PanelHost.h"
 #include "apps/tradepanels/demo/ScreenFit.h"
+#include "apps/tradepanels/demo/SessionFile.h"
 #include "apps/tradepanels/demo/SessionState.h"
 #include "apps/tradepanels/demo/SettingPageDialog.h"
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,9 @@ constexpr int tradeTypeBoxMinimumWidth = 150;
 constexpr int tradeTypeBoxVisibleItems = 20;
 // How long a passing remark stays in the status bar.
 constexpr int remarkTimeoutMs = 5000;
+// How long the notes of the start cover the status bar's labels; the
+// notes label keeps them.
+constexpr int notesTimeoutMs = 30000;
 
 // The sample products the start layout's data views show.
 constexpr int startOrdersProduct = 101;
@@ -197,6 +202,10 @@ void DemoMainWindow::buildStatusBar()
     statusBar()->addWidget(plainLabel(QStringLiteral("Profile: ") + m_profileLabel, this));
     m_aliveLabel = plainLabel(QString(), this);
     m_aliveLabel->setObjectName(QStringLiteral("aliveLabel"));
+    m_notesLabel = plainLabel(QString(), this);
+    m_notesLabel->setObjectName(QStringLiteral("notesLabel"));
+    m_notesLabel->hide();
+    statusBar()->addPermanentWidget(m_notesLabel);
     statusBar()->addPermanentWidget(m_aliveLabel);
     statusBar()->addPermanentWidget(m_messages->button());
 }
@@ -262,6 +271,9 @@ SessionState DemoMainWindow::captureSession() const
     SessionState state;
     state.geometry = saveGeometry();
     state.windowState = saveState();
+    state.windowSize = normalGeometry().size();
+    state.maximized = isMaximized();
+    state.dockSizes = m_docks->saveSizes();
     state.tradeType = static_cast<int>(tradeType());
     state.profilePath = m_profilePath;
     state.currentArea = m_docks->currentArea();
@@ -274,7 +286,7 @@ SessionState DemoMainWindow::captureSession() const
                     area.currentTab = static_cast<int>(area.panels.size());
                 }
                 area.panels.append({panel->id(), panel->widgetNo(), static_cast<int>(panel->tradeType()),
-                                    panel->saveLayout()});
+                                    panel->saveLayout(), QString()});
             }
         }
         state.areas << area;
@@ -282,12 +294,12 @@ SessionState DemoMainWindow::captureSession() const
     return state;
 }
 
-bool DemoMainWindow::restoreSession(QSettings& settings, bool keepTradeType)
+bool DemoMainWindow::restoreSession(QSettings& settings, bool keepTradeType, const QString& fileName)
 {
     SessionState state;
     QString message;
     QStringList notes;
-    if (!SessionState::read(settings, AreaCount, state, message, notes)) {
+    if (!SessionState::read(settings, AreaCount, state, message, notes, fileName)) {
         if (!message.isEmpty()) {
             addNote(message);
         }
@@ -306,32 +318,80 @@ bool DemoMainWindow::restoreSession(QSettings& settings, bool keepTradeType)
             const QString name =
                 caption.isEmpty() ? saved.kind : QStringLiteral("%1 (%2)").arg(caption, saved.kind);
             if (!ZR::ITradeDockableWidget::dockWidgetInfos().count(saved.kind)) {
-                notes << QStringLiteral("Panel kind %1 is unknown; its tab was not restored").arg(saved.kind);
+                notes << tr("%1: panel kind %2 is unknown; its tab was not restored")
+                             .arg(saved.key, saved.kind);
             } else if (!ZR::ITradeDockableWidget::allowInTradeType(saved.kind, tradeType())) {
-                notes
-                    << QStringLiteral("%1 is not allowed under %2; its tab was not restored").arg(name, type);
+                notes << tr("%1: %2 is not allowed under %3; its tab was not restored")
+                             .arg(saved.key, name, type);
             } else if (!ZR::ITradeDockableWidget::hasAuthTradeType(saved.kind, tradeType())) {
-                notes << QStringLiteral("No right for %1 under %2; its tab was not restored").arg(name, type);
-            } else if (m_host->openPanel(saved.kind, a, saved.widgetNumber, saved.layout) &&
-                       i <= area.currentTab) {
-                current = m_docks->area(a)->count() - 1;
+                notes << tr("%1: no right for %2 under %3; its tab was not restored")
+                             .arg(saved.key, name, type);
+            } else if (DemoPanel* panel =
+                           m_host->openPanel(saved.kind, a, saved.widgetNumber, saved.layout)) {
+                if (saved.widgetNumber > 0 && panel->widgetNo() != saved.widgetNumber) {
+                    notes << tr("%1: widget number %2 is taken; the tab got number %3")
+                                 .arg(saved.key)
+                                 .arg(saved.widgetNumber)
+                                 .arg(panel->widgetNo());
+                }
+                if (i <= area.currentTab) {
+                    current = m_docks->area(a)->count() - 1;
+                }
             }
         }
         if (current >= 0) {
             m_docks->area(a)->setCurrentIndex(current);
         }
     }
-    if (!state.geometry.isEmpty()) {
-        restoreGeometry(state.geometry);
+    if (!state.windowState.isEmpty() && !restoreState(state.windowState)) {
+        notes << tr("[window] state is damaged; the panel list keeps its place");
     }
-    if (!state.windowState.isEmpty()) {
-        restoreState(state.windowState);
+    if (!state.dockSizes.isEmpty() && !m_docks->restoreSizes(state.dockSizes)) {
+        notes << tr("[window] docks is damaged; the dock areas keep their sizes");
     }
+    restoreWindowGeometry(state, notes);
     m_docks->setCurrentArea(state.currentArea);
     for (const QString& note : notes) {
         addNote(note);
     }
     return true;
+}
+
+bool DemoMainWindow::restoreSession(SessionFile& file, bool keepTradeType)
+{
+    if (!file.saved()) {
+        return false;
+    }
+    const int before = static_cast<int>(m_notes.size());
+    const bool restored = restoreSession(*file.saved(), keepTradeType, file.path());
+    if (m_notes.size() > before) {
+        // What the window left out stays in the backup, never lost by a save.
+        file.keepBackup();
+        addNote(tr("The next save keeps %1 as it is now in %2")
+                    .arg(QDir::toNativeSeparators(file.path()), QDir::toNativeSeparators(file.backupPath())));
+    }
+    return restored;
+}
+
+void DemoMainWindow::restoreWindowGeometry(const SessionState& state, QStringList& notes)
+{
+    Q_UNUSED(notes);
+    // QWidget refuses a geometry saved on a screen of another width (another
+    // screen, another pixel density) or damaged; the size in
+    // device-independent pixels still holds where it fits.
+    if (!state.geometry.isEmpty() && restoreGeometry(state.geometry)) {
+        if (!isMaximized() && !isFullScreen() && !liesInsideScreen(this)) {
+            fitIntoScreen(this);
+        }
+        return;
+    }
+    if (state.windowSize.isValid()) {
+        resize(state.windowSize);
+    }
+    fitIntoScreen(this);
+    if (state.maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 bool DemoMainWindow::saveSession(QSettings& settings)
@@ -344,16 +404,54 @@ bool DemoMainWindow::saveSession(QSettings& settings)
     return true;
 }
 
+void DemoMainWindow::setSessionFile(SessionFile* file)
+{
+    m_sessionFile = file;
+    if (file && !file->canSave()) {
+        addNote(tr("This window's state will not be saved: %1").arg(file->saveProblem()));
+    }
+}
+
 void DemoMainWindow::addNote(const QString& text)
 {
     m_notes << text;
-    statusBar()->showMessage(m_notes.join(QStringLiteral("; ")));
+    showNotes();
+}
+
+void DemoMainWindow::showNotes()
+{
+    // One readable line however many there are; the label keeps them when
+    // the message has gone.
+    const bool unsaved = (m_sessionFile && !m_sessionFile->canSave()) || !m_saveProblem.isEmpty();
+    const QString count = m_notes.size() == 1 ? tr("1 note") : tr("%1 notes").arg(m_notes.size());
+    m_notesLabel->setText(unsaved ? tr("State not saved · %1").arg(count) : count);
+    m_notesLabel->setToolTip(m_notes.join(QLatin1Char('\n')));
+    m_notesLabel->setVisible(!m_notes.isEmpty());
+    statusBar()->showMessage(m_notes.size() == 1 ? m_notes.first()
+                                                 : tr("%1 (and %2 more notes; the notes label lists them)")
+                                                       .arg(m_notes.first())
+                                                       .arg(m_notes.size() - 1),
+                             notesTimeoutMs);
 }
 
 void DemoMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_settings) {
-        saveSession(*m_settings);
+    if (m_sessionFile) {
+        QString message;
+        if (m_sessionFile->save(captureSession(), message)) {
+            m_saveProblem.clear();
+        } else {
+            const bool first = m_saveProblem.isEmpty();
+            m_saveProblem = message;
+            if (first) {
+                addNote(message);
+            }
+            // Another window's file is not this one's to fix.
+            if (m_askToCloseUnsaved && !m_sessionFile->usedElsewhere() && !m_askToCloseUnsaved(message)) {
+                event->ignore();
+                return;
+            }
+        }
     }
     // The other windows go with this one, so that the program ends.
     if (m_catalogue) {

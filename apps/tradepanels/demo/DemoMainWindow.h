@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,6 +33,7 @@ class DockAreas;
 class MessageCentre;
 class PanelChooser;
 class PanelHost;
+class SessionFile;
 struct SessionState;
 
 // The reference host: a terminal window whose dock area holds trade panels
@@ -69,17 +71,30 @@ public:
 
     // The profile file the state names (empty: the built-in sample).
     void setProfilePath(const QString& path) { m_profilePath = path; }
-    // Where closing the window saves its state; null: nowhere.
-    void setSessionSettings(QSettings* settings) { m_settings = settings; }
+    // Where closing the window saves its state; null: nowhere. When the file
+    // cannot be saved to, the status bar says so from now on.
+    void setSessionFile(SessionFile* file);
+    // Asked when closing could not save the state: true closes all the same,
+    // false keeps the window open (the user may make room and close again).
+    // Unset, the window closes.
+    void setAskToCloseUnsaved(std::function<bool(const QString& problem)> ask) { m_askToCloseUnsaved = ask; }
     // The window as it is now, and the way back to it. restoreSession
     // rebuilds the tabs from the saved state (under the saved trade type
     // unless keepTradeType) and returns false, leaving the window as it was,
     // when nothing usable was saved; kinds that may not be opened under the
-    // trade type are skipped with a note.
+    // trade type are skipped with a note. A geometry that cannot be restored
+    // on this screen gives way to the saved size, within the screen. From a
+    // file, a state that left anything out makes the file keep a backup.
     SessionState captureSession() const;
-    bool restoreSession(QSettings& settings, bool keepTradeType = false);
+    bool restoreSession(QSettings& settings, bool keepTradeType = false, const QString& fileName = QString());
+    bool restoreSession(SessionFile& file, bool keepTradeType = false);
     bool saveSession(QSettings& settings);
-    // Shows a note in the status bar and keeps it for notes().
+    // False after closing failed to save the state to the session file;
+    // saveProblem() says why.
+    bool stateSaved() const { return m_saveProblem.isEmpty(); }
+    QString saveProblem() const { return m_saveProblem; }
+    // Shows a note in the status bar and keeps it for notes(). The status
+    // bar shows one note, or how many there are; its tool tip lists them.
     void addNote(const QString& text);
     QStringList notes() const { return m_notes; }
 
@@ -118,11 +133,16 @@ private:
     // What Tab visits, in order.
     QList<QWidget*> focusChain() const;
     void showSettingPage(int pageId);
+    void restoreWindowGeometry(const SessionState& state, QStringList& notes);
+    void showNotes();
     void openFromChooser(const QString& id);
 
     QString m_profileLabel;
     QString m_profilePath;
-    QSettings* m_settings = nullptr;
+    SessionFile* m_sessionFile = nullptr;
+    std::function<bool(const QString&)> m_askToCloseUnsaved;
+    QString m_saveProblem;
+    QLabel* m_notesLabel = nullptr;
     DockAreas* m_docks = nullptr;
     std::unique_ptr<PanelHost> m_host;
     MessageCentre* m_messages = nullptr;

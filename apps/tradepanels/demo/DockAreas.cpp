@@ -234,6 +234,51 @@ QList<QWidget*> DockAreas::focusChain() const
     return chain;
 }
 
+QString DockAreas::saveSizes() const
+{
+    const auto text = [](const QList<int>& sizes) {
+        QStringList numbers;
+        for (const int size : sizes) {
+            numbers << QString::number(size);
+        }
+        return numbers.join(QLatin1Char(' '));
+    };
+    QStringList parts = {text(sizes())};
+    for (int c = 0; c < ColumnCount; ++c) {
+        parts << text(static_cast<const QSplitter*>(widget(c))->sizes());
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+bool DockAreas::restoreSizes(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('|'));
+    if (parts.size() != 1 + ColumnCount) {
+        return false;
+    }
+    QList<int> sizes[1 + ColumnCount];
+    for (int p = 0; p < parts.size(); ++p) {
+        const QSplitter* splitter = p == 0 ? this : static_cast<const QSplitter*>(widget(p - 1));
+        const QStringList numbers = parts.at(p).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (numbers.size() != splitter->count()) {
+            return false;
+        }
+        for (const QString& number : numbers) {
+            bool ok = false;
+            const int size = number.toInt(&ok);
+            if (!ok || size < 0 || size > QWIDGETSIZE_MAX) {
+                return false;
+            }
+            sizes[p] << size;
+        }
+    }
+    setSizes(sizes[0]);
+    for (int c = 0; c < ColumnCount; ++c) {
+        static_cast<QSplitter*>(widget(c))->setSizes(sizes[c + 1]);
+    }
+    return true;
+}
+
 void DockAreas::followFocus(QWidget* old, QWidget* now)
 {
     for (int a = 0; a < m_areas.size(); ++a) {

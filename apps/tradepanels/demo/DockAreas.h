@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSplitter>
+#include <QString>
 #include <QVector>
 
 class QPoint;
@@ -51,6 +52,11 @@ public:
     // What Tab visits in the dock area, in order: each area's tab bar, then
     // the focusable widgets of its pages.
     QList<QWidget*> focusChain() const;
+    // The sizes of the columns and of the areas in each, for the saved
+    // state ("700 500 | 300 400 | 350 350"); restoreSizes returns false,
+    // changing nothing, for a text that is not such sizes.
+    QString saveSizes() const;
+    bool restoreSizes(const QString& sizes);
 
 Q_SIGNALS:
     // The tab's close button, the tab bar's close request or the tab menu.

@@ -29,7 +29,28 @@ QScreen* screenOf(const QWidget* anchor)
     return QGuiApplication::primaryScreen();
 }
 
+// The frame around the client area, when a window manager draws one: its
+// left and right borders, and its title bar and bottom border.
+QSize usualFrame(const QWidget* window)
+{
+    const int line = window->fontMetrics().height();
+    const int border = std::max(1, line / linesPerBorder);
+    return QSize(2 * border, titleBarLines * line + border);
+}
+
 } // namespace
+
+bool liesInsideScreen(const QWidget* window)
+{
+    // Before the window is mapped its frame is not known, and the frame's
+    // corner is where move() put it: room for a usual frame is kept, as
+    // fitIntoScreen() does.
+    const QRect frame = window->frameGeometry();
+    const QRect outer =
+        frame.size() == window->size() ? QRect(frame.topLeft(), window->size() + usualFrame(window)) : frame;
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    return screen && screen->availableGeometry().contains(outer);
+}
 
 void fitIntoScreen(QWidget* window, const QWidget* anchor)
 {
@@ -38,10 +59,7 @@ void fitIntoScreen(QWidget* window, const QWidget* anchor)
         return;
     }
     const QRect available = screen->availableGeometry();
-    const int line = window->fontMetrics().height();
-    const int border = std::max(1, line / linesPerBorder);
-    // The frame around the client area, when a window manager draws one.
-    const QSize frame(2 * border, titleBarLines * line + border);
+    const QSize frame = usualFrame(window);
 
     const QSize room = (available.size() - frame).expandedTo(window->minimumSize());
     window->resize(window->size().boundedTo(room));

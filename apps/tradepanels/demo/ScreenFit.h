@@ -11,4 +11,8 @@ namespace tpdemo {
 // for a usual one is kept.
 void fitIntoScreen(QWidget* window, const QWidget* anchor = nullptr);
 
+// Whether the window, with room for such a frame, lies inside the available
+// area of the screen under its centre.
+bool liesInsideScreen(const QWidget* window);
+
 } // namespace tpdemo
