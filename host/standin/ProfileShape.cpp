@@ -139,6 +139,7 @@ public:
     {
         skipSpace();
         if (m_at < m_end && *m_at == '{') {
+            ++m_values;
             object(Kind::Root);
         }
         return m_error;
@@ -149,6 +150,7 @@ private:
     const char* m_end;
     QString m_error;
     bool m_stopped = false; // a fault found, or the text is not JSON here
+    int m_values = 0;
     // The place of the value being read; four steps at most in a profile.
     QVarLengthArray<Step, 8> m_place;
 
@@ -276,6 +278,9 @@ private:
         skipSpace();
         if (m_at >= m_end) {
             return stop();
+        }
+        if (++m_values > maxProfileValues) {
+            return fail(QStringLiteral("more than %1 values in the profile").arg(maxProfileValues));
         }
         switch (*m_at) {
         case '{':

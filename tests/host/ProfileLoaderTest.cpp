@@ -147,6 +147,18 @@ TEST_F(ProfileLoaderTest, SurvivesHostileInput)
     EXPECT_THAT(error.toStdString(), HasSubstr("too large"));
 }
 
+// A dense list of millions of tiny values costs Qt's tree many times the
+// file; the count of values is bounded, far above real profiles.
+TEST_F(ProfileLoaderTest, RefusesMoreValuesThanAProfileHolds)
+{
+    const QByteArray json = "{\"tradeTypeRights\": [" + QByteArray("0,").repeated(8 * 1024 * 1024) + "0]}";
+    Profile profile;
+    QString error;
+    EXPECT_FALSE(ProfileLoader::fromJson(json, profile, &error));
+    EXPECT_EQ(error.toStdString(), "tradeTypeRights[8388606]: more than 8388608 values in the profile");
+    EXPECT_TRUE(profile.tradeTypeRights.isEmpty());
+}
+
 // The largest users' profiles (100,000 accounts, some 24 MB) are well
 // inside the limit.
 TEST_F(ProfileLoaderTest, LargeProfilesLoad)

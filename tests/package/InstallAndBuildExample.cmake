@@ -3,7 +3,9 @@
 # WARNING_FLAGS, EXE_LINKER_FLAGS, BUILD_TYPE, WERROR; for a cross build TOOLCHAIN_FILE,
 # WINDOWS_PREFIX and EMULATOR ("|"-separated).
 #
-# 1. installs BUILD_DIR into WORK_DIR/prefix and checks the layout;
+# 1. installs BUILD_DIR into WORK_DIR/prefix and checks the layout, and its
+#    runtime and development components alone, which hold no stand-in and
+#    which find_package(TradePanels) refuses with the reason;
 # 2. compiles every installed header on its own against the package;
 # 3. configures, builds and runs the example host with --selftest.
 # Any failure stops the script with an error.
@@ -112,6 +114,29 @@ list(APPEND configure_args -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_US
 if(TOOLCHAIN_FILE)
     list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DTRADEPANELS_WINDOWS_PREFIX=${WINDOWS_PREFIX}
          -DTradePanels_DIR=${prefix}/lib/cmake/TradePanels)
+endif()
+
+# runtime and development alone (a terminal's install, were the library
+# built against its host library) hold nothing of the stand-in, and the
+# package then says what is missing instead of failing on a target.
+set(no_standin ${WORK_DIR}/no-standin)
+foreach(component runtime development)
+    run("Installing the ${component} component" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${no_standin}
+        --component ${component})
+endforeach()
+file(GLOB_RECURSE installed RELATIVE ${no_standin} ${no_standin}/*)
+foreach(file IN LISTS installed)
+    if(file MATCHES "tradehost|StandIn|^include/host/|^bin/tradepanels")
+        message(FATAL_ERROR "The runtime or development component installs ${file}, which belongs to standin")
+    endif()
+endforeach()
+set(no_standin_args ${configure_args})
+list(TRANSFORM no_standin_args REPLACE "^(-DCMAKE_PREFIX_PATH=|-DTradePanels_DIR=)${prefix}" "\\1${no_standin}")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/no-standin-headers ${no_standin_args}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# (CMake wraps the message's lines.)
+if(rc EQUAL 0 OR NOT err MATCHES "component[ \n]+\"standin\"[ \n]+is[ \n]+not[ \n]+installed")
+    message(FATAL_ERROR "find_package(TradePanels) without the standin component did not say so (${rc}):\n${out}\n${err}")
 endif()
 
 run("Configuring the header check" ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/headers ${configure_args})

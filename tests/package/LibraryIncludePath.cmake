@@ -1,17 +1,24 @@
 # cmake -P script: the library's include path reaches the host contract and
 # the library's own headers, and not the stand-in's controls. Inputs (-D):
-# CXX_COMPILER, INCLUDE_DIRS ("|"-separated: the library's include
-# directories), IMPLICIT_DIRS ("|"-separated: the compiler's own, left out
-# as the build leaves them out), WORK_DIR.
+# CXX_COMPILER, MSVC (ON: cl's spelling of the flags), INCLUDE_DIRS
+# ("|"-separated: the library's include directories), IMPLICIT_DIRS
+# ("|"-separated: the compiler's own, left out as the build leaves them
+# out), WORK_DIR.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" include_dirs "${INCLUDE_DIRS}")
 string(REPLACE "|" ";" implicit_dirs "${IMPLICIT_DIRS}")
 list(REMOVE_DUPLICATES include_dirs)
 list(REMOVE_ITEM include_dirs ${implicit_dirs})
-set(flags -std=c++17 -fsyntax-only)
+if(MSVC)
+    set(flags /nologo /std:c++17 /Zs)
+    set(include_flag /I)
+else()
+    set(flags -std=c++17 -fsyntax-only)
+    set(include_flag -I)
+endif()
 foreach(dir IN LISTS include_dirs)
-    list(APPEND flags -I${dir})
+    list(APPEND flags ${include_flag}${dir})
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR})
 
@@ -35,7 +42,8 @@ if(compile_rc EQUAL 0)
     message(FATAL_ERROR "A library source can include the stand-in's host/standin/ProfileLoader.h")
 endif()
 # GCC: "host/standin/ProfileLoader.h: No such file or directory"; Clang:
-# "'host/standin/ProfileLoader.h' file not found".
+# "'host/standin/ProfileLoader.h' file not found"; MSVC: "Cannot open include
+# file: 'host/standin/ProfileLoader.h': No such file or directory".
 if(NOT compile_output MATCHES "host/standin/ProfileLoader\\.h'?(: No such file| file not found)")
     message(FATAL_ERROR "Compiling an include of host/standin/ProfileLoader.h failed for another reason:\n${compile_output}")
 endif()

@@ -1,7 +1,7 @@
 # cmake -P script run by the package test of a host's own library. Inputs
 # (-D): SOURCE_DIR (the library's source tree), WORK_DIR, GENERATOR,
-# MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS, EXE_LINKER_FLAGS, BUILD_TYPE,
-# WERROR; for a cross build TOOLCHAIN_FILE, WINDOWS_PREFIX, OBJDUMP and
+# MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS, WARNING_FLAGS, EXE_LINKER_FLAGS,
+# BUILD_TYPE, WERROR; for a cross build TOOLCHAIN_FILE, WINDOWS_PREFIX, OBJDUMP and
 # EMULATOR ("|"-separated). TRADEPANELS_JOBS in the environment caps the
 # parallel build jobs.
 #
@@ -81,7 +81,7 @@ if(targets MATCHES "tradehost" OR NOT targets MATCHES "OtherHost::otherhost")
 endif()
 
 set(example_args -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${find_both}
-                 "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+                 "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNING_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
                  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
 if(MAKE_PROGRAM)
     list(APPEND example_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})

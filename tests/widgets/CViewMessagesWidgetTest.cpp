@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
@@ -183,5 +184,25 @@ TEST(CViewMessagesWidgetLifetime, ClickSlotDeletingTheButtonOrItsParent)
         EXPECT_TRUE(guardButton.isNull());
         EXPECT_EQ(guardWindow.isNull(), parentGoes);
         delete guardWindow.data();
+    }
+}
+
+TEST(CViewMessagesWidget, ScreenReadersHearTheCountAndEachChange)
+{
+    ZR::CViewMessagesWidget button(3, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("查看消息"));
+
+    // (That each change reaches a screen reader is seen through AT-SPI, in
+    // tests/xdisplay/screenreader.py.)
+    for (const int n : {1, 12, 0}) {
+        SCOPED_TRACE(n);
+        button.setMessageNum(n);
+        const QString name = iface->text(QAccessible::Name);
+        // The name starts with the caption the button shows.
+        EXPECT_TRUE(name.startsWith(QString::fromUtf8("查看消息"))) << name.toStdString();
+        EXPECT_EQ(name.contains(QString::number(n)), n > 0) << name.toStdString();
     }
 }

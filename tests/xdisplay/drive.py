@@ -41,6 +41,14 @@ KIND = "cmd"
 TRADE_TYPE = 2
 
 
+def pyatspi_python():
+    """A python that has pyatspi (python3-pyatspi): the one running, or the system's."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if python and subprocess.run([python, "-c", "import pyatspi"], capture_output=True).returncode == 0:
+            return python
+    raise Failure("no python with pyatspi (scripts/setup installs python3-pyatspi)")
+
+
 class Failure(Exception):
     pass
 
@@ -119,7 +127,7 @@ class XServer:
 
 
 class Demo:
-    def __init__(self, processes, program, display, folder, name, args):
+    def __init__(self, processes, program, display, folder, name, args, extra_env=None):
         self.processes = processes
         self.display = display
         self.report_path = os.path.join(folder, name + ".json")
@@ -134,6 +142,7 @@ class Demo:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime,
                     "XDG_CONFIG_HOME": os.path.join(folder, "config")})
+        env.update(extra_env or {})
         self.env = env
         self.process = processes.start([program, "demo", "--introspect", self.report_path] + args,
                                        open(self.log_path, "wb"), env=env)
@@ -557,6 +566,61 @@ class Run:
 
         self.on_screen("small-screen", 96, SMALL_SCREEN, f"{label} at 96 dpi", drive)
 
+    def screen_reader(self):
+        """What a screen reader reads of the window, through AT-SPI (screenreader.py)."""
+        label = "screen reader"
+        python = pyatspi_python()
+
+        def drive(processes, display, folder):
+            env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=os.path.join(folder, "runtime"))
+            os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+            # A D-Bus session of its own, and the accessibility bus on it; the
+            # bus launcher names its address on the root window, where Qt
+            # reads it at start.
+            read_end, write_end = os.pipe()
+            processes.start(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                            open(os.path.join(folder, "dbus.log"), "wb"), env=env, pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as address:
+                env["DBUS_SESSION_BUS_ADDRESS"] = address.readline().strip()
+            processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                            open(os.path.join(folder, "at-spi.log"), "wb"), env=env)
+
+            def bus_named():
+                done = subprocess.run(["xprop", "-root", "AT_SPI_BUS"], env=env, capture_output=True, text=True,
+                                      timeout=TIMEOUT)
+                return "unix:" in done.stdout
+
+            wait_for(bus_named, "the accessibility bus")
+            demo = Demo(processes, self.options.program, display, folder, "screenreader",
+                        ["--settings", os.path.join(folder, "demo.ini"), "--no-restore"],
+                        extra_env={"DBUS_SESSION_BUS_ADDRESS": env["DBUS_SESSION_BUS_ADDRESS"],
+                                   "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+            demo.focus()
+            unread = widget(demo.last, "messagesButton")
+            # Messages, Simulate message: one more unread message.
+            done = subprocess.run([python, os.path.join(os.path.dirname(__file__), "screenreader.py"), "--pid",
+                                   str(demo.process.pid), "--trigger", "alt+m s"], env=env, capture_output=True,
+                                  text=True, timeout=4 * TIMEOUT)
+            if done.returncode != 0:
+                raise Failure(f"{label}: {done.stdout.strip()} {done.stderr.strip()[-800:]}")
+            result = json.loads(done.stdout)
+            controls = sum(result["controls"].values())
+            self.check(controls >= 30 and not result["problems"],
+                       f"{label}: {controls} controls ({', '.join(f'{n} {r}' for r, n in sorted(result['controls'].items()))}), "
+                       "each with a name and a role" +
+                       "".join(f"\n        {problem}" for problem in result["problems"]))
+            combos = result["controls"].get("combo box", 0)
+            self.check(combos >= 3, f"{label}: the account group selector and the choosers read as combo boxes")
+            button = result.get("messageButton")
+            self.check(button and button["before"] != button["after"] and button["events"] and
+                       any(ch.isdigit() for ch in button["after"]),
+                       f"{label}: the message button names its unread count and announces a change "
+                       f"({button and button['before']!r} -> {button and button['after']!r})")
+            demo.quit("ctrl+q")
+
+        self.on_screen("screen-reader", 96, None, "a screen reader (AT-SPI) at 96 dpi", drive)
+
     def proportions(self):
         """Controls measured in device pixels at 192 dpi are twice their size at 96."""
         reports = self.start_reports
@@ -613,6 +677,7 @@ def main():
             run.proportions()
         if 96 in dpis:
             run.small_screen()
+            run.screen_reader()
     except Skip as skip:
         print(f"x display: skipped: {skip}")
         return SKIPPED

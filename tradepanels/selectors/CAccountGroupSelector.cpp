@@ -9,6 +9,7 @@
 #include "host/EKOBrokerType.h"
 #include "host/StringConvert.h"
 #include "host/TradeTypeRights.h"
+#include "tradepanels/selectors/DropDownAccessible_p.h"
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -129,6 +130,14 @@ CAccountGroupSelector::CAccountGroupSelector(nnservice::EKoTraderType tradeType,
         new VQ::CComboPushButton(QStringLiteral("zr_img_combo_btn_small_nonormal"), 0, 10, 24, 3, 20, this);
     m_comboButton->setGeometry(0, 0, width(), height());
     m_comboButton->setChangeIndexCallback([this](int index, QString text) { onIndexChange(index, text); });
+    // Named after what it chooses, as a combo box; the chosen group is its
+    // value. Marked first: naming it builds its accessible interface.
+    markAsAccessibleDropDown(m_comboButton);
+    const QString name = tr("账户组");
+    setAccessibleName(name);
+    m_comboButton->setAccessibleName(name);
+    connect(m_comboButton, &VQ::CComboPushButton::currentItemChanged, this,
+            [this] { announceDropDownValue(m_comboButton, m_comboButton->currentText()); });
     // A host may delete the drop-down (it hands it out); the selector then
     // lists and reports nothing. The raw pointer, not a QPointer, keeps the
     // class layout of the binary interface.

@@ -5,6 +5,8 @@
 #include "host/StringConvert.h"
 #include "tradepanels/selectors/CProductInputSelectDataModel.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QByteArray>
 #include <QPointer>
 #include <QStringList>
@@ -126,6 +128,23 @@ CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* pare
     m_edit->setNeedCustom(false);
     m_edit->setAutoToUpper(false);
     setInnerStretchWidget(m_edit, 0, 0, 0, 0);
+    // What a screen reader announces: the edit (or the part of it that
+    // takes the focus), its drop-down button and its list, by what they
+    // choose. The host's edit is reached through Qt's own types only.
+    const QString name = tr("产品");
+    setAccessibleName(name);
+    m_edit->setAccessibleName(name);
+    if (QWidget* focusTarget = m_edit->focusProxy()) {
+        focusTarget->setAccessibleName(name);
+    }
+    for (QAbstractButton* button : m_edit->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() && button->accessibleName().isEmpty()) {
+            button->setAccessibleName(tr("打开产品列表"));
+        }
+    }
+    for (QAbstractItemView* list : m_edit->findChildren<QAbstractItemView*>()) {
+        list->setAccessibleName(tr("产品列表"));
+    }
     // A host may move the edit into a widget of its own, which may be
     // destroyed first. Forgetting the edit when it goes keeps the destructor
     // from deleting it twice; the raw pointer (not a QPointer) keeps the

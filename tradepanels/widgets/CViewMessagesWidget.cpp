@@ -21,6 +21,23 @@ const char* const kBadgeImages[] = {
 };
 constexpr int kBadgeImageCount = static_cast<int>(sizeof(kBadgeImages) / sizeof(kBadgeImages[0]));
 
+// The badge is an image: a screen reader hears the count in the button's
+// name, which starts with the text the button shows, and is told of each
+// change (setAccessibleName reports it).
+void describeCount(CViewMessagesWidget* button, VQ::CImageWidget* badge, int n)
+{
+    const QString caption = button->text();
+    if (n > 0) {
+        const QString count = CViewMessagesWidget::tr("%n 条未读消息", nullptr, n);
+        badge->setAccessibleName(count);
+        button->setAccessibleDescription(count);
+        button->setAccessibleName(CViewMessagesWidget::tr("%1（%2）").arg(caption, count));
+    } else {
+        button->setAccessibleDescription(CViewMessagesWidget::tr("没有未读消息"));
+        button->setAccessibleName(caption);
+    }
+}
+
 } // namespace
 
 CViewMessagesWidget::CViewMessagesWidget(int buttonType, QWidget* parent)
@@ -29,6 +46,7 @@ CViewMessagesWidget::CViewMessagesWidget(int buttonType, QWidget* parent)
     setText(QStringLiteral("查看消息"));
     m_badge = new VQ::CImageWidget(0, QString(), this);
     m_badge->hide();
+    describeCount(this, m_badge, 0);
 
     // Width first, then height: kept out of the call's arguments so the
     // order of the two questions does not depend on the compiler.
@@ -44,6 +62,7 @@ void CViewMessagesWidget::setMessageNum(int n)
 {
     m_messageNum = n;
     m_hasMessages = n > 0;
+    describeCount(this, m_badge, n);
     if (!m_hasMessages) {
         m_badge->hide();
         return;

@@ -29,12 +29,13 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* caption = new QLabel(QStringLiteral("Account group"), this);
+    auto* caption = new QLabel(tr("Account &group"), this);
     row->addWidget(caption);
     m_groups = new ZR::CAccountGroupSelector(tradeType(), this);
     m_groups->setObjectName(QStringLiteral("groupSelector"));
     m_groups->setMinimumWidth(groupSelectorMinimumWidth);
     m_groups->setFixedHeight(groupSelectorHeight);
+    caption->setBuddy(m_groups);
     row->addWidget(m_groups);
     // The summary gives way first when the window is narrow.
     m_summary = new ElidedLabel(this);
@@ -44,6 +45,7 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
 
     m_model = new AccountTableModel(this);
     m_table = accounttable::createAccountView(m_model, this);
+    m_table->setAccessibleName(tr("Accounts of the group"));
     body()->addWidget(m_table, 1);
 
     connect(m_groups, &ZR::CAccountGroupSelector::sig_selectGroup, this,

@@ -27,14 +27,21 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(new QLabel(QStringLiteral("Product"), this));
+    auto* productLabel = new QLabel(tr("Pro&duct"), this);
+    row->addWidget(productLabel);
     m_products = new ZR::CProductInputSelectWidget(0, this);
+    // The label names the box for a screen reader and gives it a mnemonic.
+    productLabel->setBuddy(m_products);
     m_products->setObjectName(QStringLiteral("productBox"));
     m_products->setMinimumWidth(productBoxMinimumWidth);
     row->addWidget(m_products);
     row->addSpacing(6);
-    row->addWidget(new QLabel(QStringLiteral("Category"), this));
+    auto* categoryLabel = new QLabel(tr("Categor&y"), this);
+    row->addWidget(categoryLabel);
     m_categories = new QComboBox(this);
+    // A combo box is announced by its current item; its buddy label is what
+    // a screen reader gives as its name.
+    categoryLabel->setBuddy(m_categories);
     m_categories->setObjectName(QStringLiteral("categoryBox"));
     m_categories->setMinimumWidth(categoryBoxMinimumWidth);
     row->addWidget(m_categories);
@@ -48,6 +55,7 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
 
     m_model = new AccountTableModel(this);
     m_table = accounttable::createAccountView(m_model, this);
+    m_table->setAccessibleName(tr("Accounts of the chosen product"));
     body()->addWidget(m_table, 1);
 
     connect(m_products->getAutoKeyboardLineEdit(), &VQ::CAutoKeyboardLineEdit::indexChanged, this,

@@ -39,6 +39,7 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     m_toolBar->setObjectName(QStringLiteral("panelToolBar"));
     m_toolBar->setIconSize(QSize(toolBarIconSize, toolBarIconSize));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolBar->setWindowTitle(tr("Panel tools"));
     QAction* settings = m_toolBar->addAction(QStringLiteral("Settings"));
     settings->setObjectName(QStringLiteral("settingsAction"));
     settings->setToolTip(QStringLiteral("Open this panel's settings page"));
@@ -67,6 +68,7 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     m_receivedList = new QListView(this);
     m_receivedList->setObjectName(QStringLiteral("receivedAccounts"));
     m_receivedList->setModel(m_receivedModel);
+    m_receivedList->setAccessibleName(tr("Accounts received"));
     m_receivedList->setUniformItemSizes(true);
     m_receivedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_receivedList->setMaximumHeight(receivedListMaximumHeight);

@@ -57,6 +57,10 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     for (int i = 0; i < AreaCount; ++i) {
         auto* area = new DockArea(columns[i % ColumnCount]);
         area->setObjectName(QStringLiteral("dockArea%1").arg(i));
+        // Qt 5 announces a tab bar by its current tab whatever its own name:
+        // the area around it carries the name, each tab its caption.
+        area->setAccessibleName(tr("Dock area %1").arg(i + 1));
+        area->tabBar()->setAccessibleName(tr("Tabs of dock area %1").arg(i + 1));
         area->setTabsClosable(true);
         area->setMovable(true);
         area->setDocumentMode(true);
@@ -117,10 +121,21 @@ void DockAreas::insertPanel(DemoPanel* panel, int areaIndex, int index)
     auto* close = new QToolButton(area);
     close->setObjectName(QStringLiteral("tabCloseButton"));
     close->setText(QStringLiteral("✕"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(tr("Close"));
+    close->setAccessibleName(tr("Close"));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, [this, panel] { Q_EMIT closeRequested(panel); });
     area->tabBar()->setTabButton(at, QTabBar::RightSide, close);
+    // The tab and its close button named after the caption, which the page
+    // sets (and changes with the trade type) once it is in the tab.
+    connect(page, &VQ::CDockTabPage::titleChanged, close, [area, page, close](const QString& title) {
+        const int index = area->indexOf(page);
+        if (index >= 0) {
+            area->tabBar()->setAccessibleTabName(index, title);
+        }
+        close->setAccessibleName(tr("Close %1").arg(title));
+        close->setToolTip(tr("Close %1").arg(title));
+    });
     area->setCurrentIndex(at);
     m_currentArea = std::max(0, indexOf(area));
 }

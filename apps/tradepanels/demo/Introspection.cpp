@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tpdemo {
 
@@ -513,7 +514,12 @@ bool Introspection::write(const QString& reason)
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(document).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        qWarning("introspection: cannot write %s", qPrintable(m_path));
+        // Standard error itself: a GUI program's qWarning goes to the
+        // debugger on Windows.
+        const QByteArray line = "tradepanels: introspection: cannot write " + m_path.toUtf8() + " (" +
+                                file.errorString().toUtf8() + ")\n";
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        std::fflush(stderr);
         return false;
     }
     ++m_sequence;

@@ -26,14 +26,16 @@ PanelChooser::PanelChooser(QWidget* parent) : QWidget(parent)
     layout->setSpacing(6);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("panelSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search panels (caption or id)"));
+    m_search->setPlaceholderText(tr("Search panels (caption or id)"));
+    m_search->setAccessibleName(tr("Find panel"));
     m_search->setClearButtonEnabled(true);
     layout->addWidget(m_search);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("panelList"));
     m_list->setUniformItemSizes(true);
+    m_list->setAccessibleName(tr("Panel kinds"));
     layout->addWidget(m_list, 1);
-    m_open = new QPushButton(QStringLiteral("Open panel"), this);
+    m_open = new QPushButton(tr("Open panel"), this);
     m_open->setObjectName(QStringLiteral("openPanelButton"));
     layout->addWidget(m_open);
 

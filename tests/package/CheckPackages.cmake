@@ -1,0 +1,225 @@
+# cmake -P script run by the package tests: makes the packages of BUILD_DIR
+# with CPack and uses each one as its user would, from an empty folder.
+# Inputs (-D): BUILD_DIR, WORK_DIR, SOURCE_DIR, VERSION, SOVERSION, KIND, and
+#   KIND=deb: EXAMPLE_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS,
+#             EXE_LINKER_FLAGS, BUILD_TYPE;
+#   KIND=zip: RUNNER ("|"-separated, the wine-run command without a DLL path).
+#
+# deb  the three .deb files (one per component) and the .tar.gz:
+#      - apt accepts the .deb files' Depends on this machine, and they name
+#        Debian's Qt and the other components;
+#      - no file is in two of them (dpkg would refuse the second);
+#      - unpacked together into an empty folder, the example host builds with
+#        find_package against them and runs its self-test;
+#      - the runtime and stand-in packages alone, and the .tar.gz, run
+#        `tradepanels query` with the checked-in answers;
+# zip  the Windows .zip, unpacked into an empty folder:
+#      - every DLL any of its programs, DLLs and plugins imports is in it or
+#        is one of wine's (Windows') own;
+#      - `tradepanels.exe query` gives the checked-in answers and
+#        `demo --screenshot` writes a PNG, under wine with no DLL folder
+#        added.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var BUILD_DIR WORK_DIR SOURCE_DIR VERSION SOVERSION KIND)
+    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+function(run what)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
+    endif()
+    set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+# The checked-in answers of `tradepanels query`, byte for byte.
+function(check_query what program)
+    string(MAKE_C_IDENTIFIER "${what}" name)
+    run("${what}: tradepanels query" ${CMAKE_COMMAND} -DPROGRAM=${program} -DDIR=${SOURCE_DIR}/tests/apps/query
+        -DWORK_DIR=${WORK_DIR}/query-${name} "-DEMULATOR=${ARGN}" -P ${SOURCE_DIR}/tests/apps/query/CheckAnswers.cmake)
+endfunction()
+
+# An empty folder to unpack into.
+function(fresh_folder dir)
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir})
+endfunction()
+
+# A version cannot ship without its entry in the changelog.
+file(STRINGS ${SOURCE_DIR}/CHANGELOG.md entry REGEX "^## \\[${VERSION}\\]")
+if(NOT entry)
+    message(FATAL_ERROR "CHANGELOG.md has no section \"## [${VERSION}]\" for the project's version")
+endif()
+
+fresh_folder(${WORK_DIR})
+set(dist ${WORK_DIR}/dist)
+run("cpack" ${CMAKE_COMMAND} -E env --unset=DESTDIR cpack --config ${BUILD_DIR}/CPackConfig.cmake -B ${dist})
+
+if(KIND STREQUAL "deb")
+    foreach(var EXAMPLE_DIR GENERATOR CXX_COMPILER)
+        if(NOT ${var})
+            message(FATAL_ERROR "${var} is not set")
+        endif()
+    endforeach()
+    run("dpkg --print-architecture" dpkg --print-architecture)
+    string(STRIP "${run_output}" arch)
+    set(release 1)
+    set(runtime libtradepanels${SOVERSION})
+    set(packages ${runtime} libtradepanels-dev tradepanels-standin)
+
+    file(GLOB debs RELATIVE ${dist} ${dist}/*.deb)
+    set(expected)
+    foreach(package IN LISTS packages)
+        list(APPEND expected ${package}_${VERSION}-${release}_${arch}.deb)
+    endforeach()
+    list(SORT debs)
+    list(SORT expected)
+    if(NOT debs STREQUAL expected)
+        message(FATAL_ERROR "cpack made ${debs}, not ${expected}")
+    endif()
+    set(archive ${dist}/tradepanels-${VERSION}-Linux.tar.gz)
+    if(NOT EXISTS ${archive})
+        message(FATAL_ERROR "cpack made no ${archive}")
+    endif()
+
+    # Depends: what dpkg-shlibdeps and the component dependencies must have
+    # put there, a few names each.
+    set(version "${VERSION}-${release}")
+    set(depends_${runtime} "tradepanels-standin \\(= ${version}\\)" "libqt5core5a" "libqt5widgets5" "liblog4cxx")
+    set(depends_libtradepanels-dev "${runtime} \\(= ${version}\\)" "qtbase5-dev" "libboost-thread-dev" "liblog4cxx-dev")
+    set(depends_tradepanels-standin "${runtime} \\(= ${version}\\)" "libqt5core5a" "libqt5widgets5" "liblog4cxx")
+    set(all_files)
+    foreach(package IN LISTS packages)
+        set(deb ${dist}/${package}_${version}_${arch}.deb)
+        run("dpkg-deb -f ${deb}" dpkg-deb -f ${deb} Depends)
+        foreach(want IN LISTS depends_${package})
+            if(NOT run_output MATCHES "(^|, )${want}")
+                string(REPLACE "\\" "" want "${want}")
+                message(FATAL_ERROR "${package} does not depend on ${want}: Depends: ${run_output}")
+            endif()
+        endforeach()
+        run("dpkg-deb -c ${deb}" dpkg-deb -c ${deb})
+        string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" files "${run_output}")
+        foreach(file IN LISTS files)
+            string(STRIP "${file}" file)
+            string(REGEX REPLACE " -> .*" "" file "${file}")
+            if(file IN_LIST all_files)
+                message(FATAL_ERROR "${file} is in two packages (the second is ${package})")
+            endif()
+            list(APPEND all_files ${file})
+        endforeach()
+        list(APPEND deb_paths ./${package}_${version}_${arch}.deb)
+    endforeach()
+
+    # apt resolves the Depends against the machine's packages and the other
+    # .deb files, as it would to install them.
+    execute_process(COMMAND apt-get install --simulate --no-install-recommends ${deb_paths}
+                    WORKING_DIRECTORY ${dist} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "apt would not install the packages:\n${out}\n${err}")
+    endif()
+
+    # All three, as a host developer installs them.
+    set(root ${WORK_DIR}/unpacked)
+    fresh_folder(${root})
+    foreach(package IN LISTS packages)
+        run("Unpacking ${package}" dpkg-deb -x ${dist}/${package}_${version}_${arch}.deb ${root})
+    endforeach()
+    set(configure_args -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${root}/usr -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+                       "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+                       -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+    if(MAKE_PROGRAM)
+        list(APPEND configure_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+    endif()
+    if(BUILD_TYPE)
+        list(APPEND configure_args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+    endif()
+    run("Configuring the example" ${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/example ${configure_args})
+    file(STRINGS ${WORK_DIR}/example/CMakeCache.txt found REGEX "^TradePanels_DIR:")
+    if(NOT found MATCHES "=${root}/usr/")
+        message(FATAL_ERROR "The example found another TradePanels package: ${found}")
+    endif()
+    run("Building the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example)
+    run("Running the example" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
+        ${WORK_DIR}/example/minimal-host --selftest)
+
+    # The program needs the runtime and the stand-in only.
+    set(runtime_root ${WORK_DIR}/unpacked-runtime)
+    fresh_folder(${runtime_root})
+    foreach(package ${runtime} tradepanels-standin)
+        run("Unpacking ${package}" dpkg-deb -x ${dist}/${package}_${version}_${arch}.deb ${runtime_root})
+    endforeach()
+    check_query("runtime and stand-in packages" ${runtime_root}/usr/bin/tradepanels)
+
+    set(archive_root ${WORK_DIR}/unpacked-archive)
+    fresh_folder(${archive_root})
+    run("Unpacking ${archive}" ${CMAKE_COMMAND} -E chdir ${archive_root} ${CMAKE_COMMAND} -E tar xf ${archive})
+    check_query("the .tar.gz" ${archive_root}/tradepanels-${VERSION}-Linux/bin/tradepanels)
+elseif(KIND STREQUAL "zip")
+    if(NOT RUNNER)
+        message(FATAL_ERROR "RUNNER is not set")
+    endif()
+    string(REPLACE "|" ";" runner "${RUNNER}")
+    file(GLOB zips RELATIVE ${dist} ${dist}/*.zip)
+    if(NOT zips STREQUAL "tradepanels-${VERSION}-win64.zip")
+        message(FATAL_ERROR "cpack made ${zips}, not tradepanels-${VERSION}-win64.zip")
+    endif()
+    set(root ${WORK_DIR}/unpacked)
+    fresh_folder(${root})
+    run("Unpacking ${zips}" ${CMAKE_COMMAND} -E chdir ${root} ${CMAKE_COMMAND} -E tar xf ${dist}/${zips})
+    set(top ${root}/tradepanels-${VERSION}-win64)
+    foreach(file
+            bin/tradepanels.exe bin/libtradepanels.dll bin/libtradehost.dll bin/qt.conf
+            plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
+            lib/libtradepanels.dll.a lib/libtradehost.dll.a
+            include/tradepanels/panel/ITradeDockableWidget.h include/host/IDockableWidget.h
+            lib/cmake/TradePanels/TradePanelsConfig.cmake)
+        if(NOT EXISTS ${top}/${file})
+            message(FATAL_ERROR "Not in the .zip: ${file}")
+        endif()
+    endforeach()
+
+    # Windows' own DLLs: those wine provides (its builtin DLLs, as Debian
+    # installs them).
+    file(GLOB wine_dirs /usr/lib/*/wine/x86_64-windows /usr/lib/wine/x86_64-windows)
+    if(NOT wine_dirs)
+        message(FATAL_ERROR "wine's x86_64-windows folder of builtin DLLs is not found")
+    endif()
+    list(GET wine_dirs 0 wine_dir)
+    file(GLOB system_dlls RELATIVE ${wine_dir} ${wine_dir}/*.dll)
+    file(GLOB_RECURSE shipped LIST_DIRECTORIES false RELATIVE ${top} ${top}/*.dll ${top}/*.exe)
+    set(known)
+    foreach(name IN LISTS system_dlls shipped)
+        get_filename_component(name "${name}" NAME)
+        string(TOLOWER "${name}" name)
+        list(APPEND known ${name})
+    endforeach()
+    find_program(OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
+    foreach(file IN LISTS shipped)
+        run("objdump -p ${file}" ${OBJDUMP} -p ${top}/${file})
+        string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${run_output}")
+        foreach(import IN LISTS imports)
+            string(REPLACE "DLL Name: " "" name "${import}")
+            string(STRIP "${name}" name)
+            string(TOLOWER "${name}" lower)
+            if(NOT lower IN_LIST known AND NOT lower MATCHES "^(api|ext)-ms-")
+                message(FATAL_ERROR "${file} imports ${name}, which is neither in the .zip nor Windows' own")
+            endif()
+        endforeach()
+    endforeach()
+
+    check_query("the .zip" ${top}/bin/tradepanels.exe ${RUNNER})
+    # A relative name: the Windows program reads no Unix paths.
+    set(screenshot ${WORK_DIR}/demo.png)
+    run("tradepanels.exe demo --screenshot" ${CMAKE_COMMAND} -E chdir ${WORK_DIR} ${CMAKE_COMMAND} -E env
+        QT_QPA_PLATFORM=offscreen --unset=QT_PLUGIN_PATH ${runner} ${top}/bin/tradepanels.exe demo --screenshot demo.png)
+    file(READ ${screenshot} signature LIMIT 8 HEX)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "demo --screenshot wrote no PNG to ${screenshot}")
+    endif()
+else()
+    message(FATAL_ERROR "KIND is ${KIND}, not deb or zip")
+endif()
