@@ -244,10 +244,18 @@ TEST_F(ProductInputSelectTest, RefreshKeepsAChoiceWhoseNameIsNotValidUtf8)
         EXPECT_EQ(item.at(2).toByteArray(), QByteArray::fromStdString(c.chosen));
         EXPECT_EQ(widget.dataModel()->itemAt(3).toList(), (QVariantList{5, "Alpha"}));
 
-        // Bytes changed in place, the text the same: the choice is gone.
-        widget.setProducts({makeProduct(12, c.lookalike)});
+        // Bytes changed in place, the text the same: the entry takes the new
+        // bytes, and the choice is gone.
+        const ProductPtr changed = makeProduct(12, c.chosen);
+        widget.setProducts({alpha, changed});
+        widget.refreshData();
+        ASSERT_EQ(widget.currentIndex(), 2);
+        changed->m_strName = c.lookalike;
         widget.refreshData();
         EXPECT_EQ(widget.currentIndex(), 0);
+        const QVariantList after = widget.dataModel()->itemAt(2).toList();
+        EXPECT_EQ(after.value(2).toByteArray(),
+                  after.size() == 3 ? QByteArray::fromStdString(c.lookalike) : QByteArray());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QByteArray>
-#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -55,10 +54,15 @@ Item readItem(const QVariant& item)
 // name that is not valid UTF-8 (a host code page, a cut sequence) reads as
 // U+FFFD, and Qt drops a leading byte order mark: the remembered choice is
 // then found by these bytes, as the host gave them, not by the text.
+bool startsWithByteOrderMark(const std::string& name)
+{
+    // Asked of every name on every refresh: the first byte settles nearly all.
+    return name.size() >= 3 && name[0] == '\xEF' && name[1] == '\xBB' && name[2] == '\xBF';
+}
+
 QByteArray nameBytesIfLost(const std::string& name, const QString& text)
 {
-    static const char bom[] = "\xEF\xBB\xBF";
-    if (text.contains(QChar::ReplacementCharacter) || name.compare(0, 3, bom) == 0) {
+    if (text.contains(QChar::ReplacementCharacter) || startsWithByteOrderMark(name)) {
         return QByteArray(name.data(), static_cast<int>(name.size()));
     }
     return {};
@@ -89,22 +93,25 @@ bool sameBytes(const std::string& s, const QByteArray& bytes)
            s.compare(0, s.size(), bytes.constData(), s.size()) == 0;
 }
 
-// Whether entry `position` of the model is (id, text), read in place: a
-// refresh compares every entry, and copies would cost reference counts.
+// Whether entry `position` of the model is (id, text) made from the name
+// `bytes`, read in place: a refresh compares every entry, and copies would
+// cost reference counts. Equal texts decode alike, so only an entry that
+// keeps its name's bytes, or a name Qt shortens (a byte order mark), needs
+// the bytes compared.
 bool entryIs(const CProductInputSelectDataModel& model, int position, int id, const QString& text,
-             const QByteArray& bytes)
+             const std::string& bytes)
 {
     const QVariant item = model.itemAt(position);
     if (item.userType() != QMetaType::QVariantList) {
         return false;
     }
     const auto& list = *static_cast<const QVariantList*>(item.constData());
-    if (list.size() != (bytes.isNull() ? 2 : 3) || list.at(0).toInt() != id ||
+    if (list.size() < 2 || list.size() > 3 || list.at(0).toInt() != id ||
         list.at(1).userType() != QMetaType::QString ||
         *static_cast<const QString*>(list.at(1).constData()) != text) {
         return false;
     }
-    if (!bytes.isNull() && list.at(2).toByteArray() != bytes) {
+    if (list.size() == 3 ? !sameBytes(bytes, list.at(2).toByteArray()) : startsWithByteOrderMark(bytes)) {
         return false;
     }
     return model.textAt(position) == text;
@@ -189,8 +196,6 @@ void CProductInputSelectWidget::refreshData()
     // list need not be built again.
     QStringList texts;
     QVector<int> ids;
-    // (position, bytes) of the names their text cannot give back; few or none.
-    QVector<QPair<int, QByteArray>> lostNames;
     const int size = m_products.size() + (m_showAll ? 1 : 0);
     texts.reserve(size);
     ids.reserve(size);
@@ -199,7 +204,7 @@ void CProductInputSelectWidget::refreshData()
         ids.append(kAllProductsId);
     }
     bool unchanged = m_model->count() >= texts.size() &&
-                     (!m_showAll || entryIs(*m_model, 0, kAllProductsId, allProductsText(), QByteArray()));
+                     (!m_showAll || entryIs(*m_model, 0, kAllProductsId, allProductsText(), std::string()));
     int choice = 0;
     for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
         if (!product) {
@@ -207,12 +212,8 @@ void CProductInputSelectWidget::refreshData()
         }
         const QString name = VQ::sToQs(product->m_strName);
         const int position = texts.size();
-        const QByteArray lost = nameBytesIfLost(product->m_strName, name);
-        if (!lost.isNull()) {
-            lostNames.append(qMakePair(position, lost));
-        }
         unchanged = unchanged && position < m_model->count() &&
-                    entryIs(*m_model, position, product->m_nProductId, name, lost);
+                    entryIs(*m_model, position, product->m_nProductId, name, product->m_strName);
         if (product->m_nProductId == remembered.id && sameBytes(product->m_strName, rememberedName)) {
             choice = position;
         }
@@ -238,14 +239,20 @@ void CProductInputSelectWidget::refreshData()
     if (!unchanged) {
         QList<QVariant> items;
         items.reserve(texts.size());
-        auto lost = lostNames.cbegin();
-        for (int p = 0; p < texts.size(); ++p) {
-            if (lost != lostNames.cend() && lost->first == p) {
-                items.append(QVariant(QVariantList{ids.at(p), texts.at(p), lost->second}));
-                ++lost;
-            } else {
-                items.append(QVariant(QVariantList{ids.at(p), texts.at(p)}));
+        int p = 0;
+        if (m_showAll) {
+            items.append(QVariant(QVariantList{ids.at(p), texts.at(p)}));
+            ++p;
+        }
+        // The same products as the texts, in the same order.
+        for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
+            if (!product) {
+                continue;
             }
+            const QByteArray lost = nameBytesIfLost(product->m_strName, texts.at(p));
+            items.append(lost.isNull() ? QVariant(QVariantList{ids.at(p), texts.at(p)})
+                                       : QVariant(QVariantList{ids.at(p), texts.at(p), lost}));
+            ++p;
         }
         // Handed over at once, so the text index is made in one pass.
         m_model->reset(std::move(texts), std::move(items));

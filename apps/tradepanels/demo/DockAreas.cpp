@@ -69,8 +69,8 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
         // menu event of its own) or Shift+F10 on a focused tab or panel.
         area->tabBar()->installEventFilter(this);
         area->installEventFilter(this);
-        auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), area, nullptr, nullptr,
-                                      Qt::WidgetWithChildrenShortcut);
+        auto* menuKey = new QShortcut(QKeySequence(QStringLiteral("Shift+F10"), QKeySequence::PortableText),
+                                      area, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         connect(menuKey, &QShortcut::activated, this, [this, area] { showKeyboardTabMenu(area); });
         connect(area, &QTabWidget::tabCloseRequested, this, [this, area](int index) {
             if (DemoPanel* panel = panelAt(area, index)) {
