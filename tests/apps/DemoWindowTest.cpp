@@ -461,7 +461,7 @@ TEST(DemoWindowSizeTest, ManyAccountsLeaveEveryWidgetTheSameSize)
 // In a narrow window the account summary gives way first: whole where there
 // is room, elided at the window's minimum width. (That the built-in layout
 // fits a 1024x768 screen is checked on a real X display, with its fonts.)
-TEST(DemoWindowSizeTest, AccountSummaryGivesWayInANarrowWindow)
+TEST(DemoWindowSizeTest, AtTheMinimumSizeNoTextIsCutAndThePanelsScroll)
 {
     testsupport::useProfile(tradehost::ProfileLoader::sample());
     tpdemo::DemoMainWindow window(QStringLiteral("narrow"));
@@ -469,13 +469,26 @@ TEST(DemoWindowSizeTest, AccountSummaryGivesWayInANarrowWindow)
     window.resize(windowWidth, windowHeight);
     window.show();
     QCoreApplication::processEvents();
+    window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+    QCoreApplication::processEvents();
+    // Small enough for a 960x540 screen (1920x1080 at 192 dpi), with room
+    // for a title bar and a panel of the desktop.
+    EXPECT_LE(window.width(), 900);
+    EXPECT_LE(window.height(), 480);
+
+    // The account summary has a line of its own and stays whole.
     const auto* summary =
         window.openPanels().first()->findChild<tpdemo::ElidedLabel*>(QStringLiteral("summaryLabel"));
     ASSERT_TRUE(summary);
     EXPECT_FALSE(summary->isElided()) << summary->width();
-
-    window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(summary->isElided()) << summary->width();
-    EXPECT_FALSE(summary->text().isEmpty());
+    // A catalogue kind's wrapped details get every line they need; the
+    // panel scrolls instead.
+    int details = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>(QStringLiteral("kindDetails"))) {
+        if (label->isVisible()) {
+            ++details;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
+    EXPECT_GT(details, 0);
 }

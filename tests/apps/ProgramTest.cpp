@@ -332,9 +332,9 @@ TEST_F(ProgramTest, DemoWithoutADisplaySaysHowToRunWithoutOneAndExitsTwo)
     }
 }
 
-// The window's own texts are Chinese unless English is asked for (the notes
-// checked below choose English).
-TEST_F(ProgramTest, DemoSpeaksChineseByDefaultAndEnglishOnRequest)
+// The window's own texts: the language asked for; else the locale's, when it
+// is Chinese or English; else Chinese, the library's language.
+TEST_F(ProgramTest, DemoSpeaksTheLanguageAskedForOrTheLocalesOrChinese)
 {
     const QString png = m_dir.filePath(QStringLiteral("demo.png"));
     // A damaged file, a note about it; each run saves over it.
@@ -345,14 +345,31 @@ TEST_F(ProgramTest, DemoSpeaksChineseByDefaultAndEnglishOnRequest)
         file.write("not an ini file\n[[[");
         return path;
     };
-    const ProgramRun chinese = runProgram({"demo", "--settings", junk(), "--screenshot", png});
-    EXPECT_TRUE(QString::fromUtf8(chinese.err).contains(QString::fromUtf8("已忽略保存的状态")))
-        << chinese.err.toStdString();
-    const ProgramRun english =
-        runProgram({"demo", "--language", "en", "--settings", junk(), "--screenshot", png});
-    EXPECT_TRUE(english.err.contains("Saved state ignored")) << english.err.toStdString();
-    const ProgramRun unknown = runProgram({"demo", "--language", "fr", "--screenshot", png});
-    EXPECT_EQ(unknown.exitCode, 2);
+    const QString chineseNote = QString::fromUtf8("已忽略保存的状态");
+    const QByteArray englishNote = "Saved state ignored";
+    const auto note = [&](const QStringList& options, const QProcessEnvironment& environment) {
+        return runProgram(QStringList{"demo", "--settings", junk(), "--screenshot", png} + options, {},
+                          environment)
+            .err;
+    };
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    EXPECT_TRUE(QString::fromUtf8(note({"--language", "zh"}, system)).contains(chineseNote));
+    EXPECT_TRUE(note({"--language", "en"}, system).contains(englishNote));
+#ifndef _WIN32
+    // The locale comes from the environment here (under wine, from its own
+    // settings).
+    const auto withLocale = [&system](const QString& locale) {
+        QProcessEnvironment environment = system;
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+        return environment;
+    };
+    EXPECT_TRUE(QString::fromUtf8(note({}, withLocale(QStringLiteral("C")))).contains(chineseNote));
+    EXPECT_TRUE(note({}, withLocale(QStringLiteral("en_GB.UTF-8"))).contains(englishNote));
+    EXPECT_TRUE(QString::fromUtf8(note({}, withLocale(QStringLiteral("de_DE.UTF-8")))).contains(chineseNote));
+#endif
+    EXPECT_EQ(runProgram({"demo", "--language", "fr", "--screenshot", png}).exitCode, 2);
 }
 
 TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)

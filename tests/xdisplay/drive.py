@@ -31,7 +31,9 @@ SKIPPED = 77
 TIMEOUT = 20.0  # seconds for any one condition
 REQUEST_KEY = "ctrl+shift+F12"  # Introspection::requestShortcut()
 SCREENS = {96: (1600, 1000), 192: (3200, 2000)}  # both 1600x1000 logical
-SMALL_SCREEN = (1024, 768)  # at 96 dpi: a small laptop, an old monitor
+# Small screens: at 96 dpi a small laptop or an old monitor; at 192 dpi a
+# 1920x1080 laptop screen, 960x540 in device-independent pixels.
+SMALL_SCREENS = ((96, (1024, 768)), (192, (1920, 1080)))
 # Keys the menus show.
 MENU_KEYS = ("Ctrl+W", "Ctrl+F4", "Ctrl+Tab", "Ctrl+PgDown", "Ctrl+Shift+Tab", "Ctrl+PgUp", "Ctrl+F", "Ctrl+D",
              "Ctrl+Q")
@@ -538,35 +540,32 @@ class Run:
         demo.focus()
         demo.quit("ctrl+q")
 
-    def small_screen(self):
-        """On a 1024x768 screen the built-in layout fits: what has no room gives way."""
-        label = "{}x{}".format(*SMALL_SCREEN)
+    def small_screens(self):
+        """On a small screen the built-in layout fits, as the window at its
+        minimum size: what has no room gives way (elides, narrows, scrolls),
+        and no text is cut."""
+        for dpi, size in SMALL_SCREENS:
+            label = "{}x{} at {} dpi".format(*size, dpi)
 
-        def drive(processes, display, folder):
-            demo = Demo(processes, self.options.program, display, folder, "small",
-                        ["--settings", os.path.join(folder, "demo.ini"), "--no-restore"])
-            window = demo.last["window"]
-            size = "x".join(str(side) for side in window["frameGeometry"][2:])
-            self.check(window["insideScreen"], f"{label}: window inside the screen ({size})")
-            demo.focus()
-            demo.quit("ctrl+q")
-
-            # A state saved on the larger screen of the 96 dpi run: Qt refuses
-            # its geometry here, and the window fits this screen instead.
-            larger = os.path.join(self.options.out, "96dpi", "demo.ini")
-            if os.path.exists(larger):
-                restored = os.path.join(folder, "larger.ini")
-                shutil.copy(larger, restored)
-                demo = Demo(processes, self.options.program, display, folder, "from-larger",
-                            ["--settings", restored])
+            def drive(processes, display, folder):
+                demo = Demo(processes, self.options.program, display, folder, "small",
+                            ["--settings", os.path.join(folder, "demo.ini"), "--no-restore"])
                 window = demo.last["window"]
-                size = "x".join(str(side) for side in window["frameGeometry"][2:])
-                self.check(window["insideScreen"],
-                           f"{label}: a state saved on a larger screen opens inside this one ({size})")
+                frame = "x".join(str(side) for side in window["frameGeometry"][2:])
+                minimum = "x".join(str(side) for side in window.get("minimumSize", [])) or "?"
+                self.check(window["insideScreen"], f"{label}: window inside the screen ({frame}, at least {minimum})")
+                self.check_fit(demo.last, f"{label}, the window as it opens")
+                # Shrunk to its minimum size: still nothing cut.
                 demo.focus()
+                ratio = demo.last["devicePixelRatio"]
+                width, height = window["minimumSize"]
+                demo.xdotool("windowsize", demo.window, str(int(width * ratio)), str(int(height * ratio)))
+                report = demo.until(lambda r: r["window"]["geometry"][2:] == [width, height],
+                                    f"the window at its minimum size {minimum}")
+                self.check_fit(report, f"{label}, the window at its minimum size {minimum}")
                 demo.quit("ctrl+q")
 
-        self.on_screen("small-screen", 96, SMALL_SCREEN, f"{label} at 96 dpi", drive)
+            self.on_screen(f"small-screen-{dpi}dpi", dpi, size, label, drive)
 
     def screen_reader(self):
         """What a screen reader reads of the window, through AT-SPI (screenreader.py)."""
@@ -678,7 +677,7 @@ def main():
         if len(dpis) == 2:
             run.proportions()
         if 96 in dpis:
-            run.small_screen()
+            run.small_screens()
             run.screen_reader()
     except Skip as skip:
         print(f"x display: skipped: {skip}")

@@ -39,11 +39,13 @@ AccountsPanel::AccountsPanel(int widgetId, QWidget* parent)
     m_groups->setFixedHeight(groupSelectorHeight);
     caption->setBuddy(m_groups);
     row->addWidget(m_groups);
-    // The summary gives way first when the window is narrow.
+    row->addStretch(1);
+    body()->addLayout(row);
+    // On a line of its own, the panel's width: it gives way (elides) only
+    // in the narrowest window.
     m_summary = new ElidedLabel(this);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));
-    row->addWidget(m_summary, 1);
-    body()->addLayout(row);
+    body()->addWidget(m_summary);
 
     m_model = new AccountTableModel(this);
     m_table = accounttable::createAccountView(m_model, this);

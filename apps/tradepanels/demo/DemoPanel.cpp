@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListView>
+#include <QScrollArea>
 #include <QStringListModel>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,10 +58,24 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     }
     layout->addWidget(m_toolBar);
 
+    // Below the tool bar the panel scrolls when the window is too small for
+    // it (down to the window's minimum size, which fits a 960x540 screen):
+    // its texts are never cut, and its tables fill what room there is.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("panelScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("panelContent"));
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(4);
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(4);
-    layout->addLayout(m_body, 1);
+    contentLayout->addLayout(m_body, 1);
 
     m_receivedTitle = new QLabel(tr("Accounts received:"), this);
     m_receivedTitle->setObjectName(QStringLiteral("sectionLabel"));
@@ -72,8 +87,10 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     m_receivedList->setUniformItemSizes(true);
     m_receivedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_receivedList->setMaximumHeight(receivedListMaximumHeight);
-    layout->addWidget(m_receivedTitle);
-    layout->addWidget(m_receivedList);
+    contentLayout->addWidget(m_receivedTitle);
+    contentLayout->addWidget(m_receivedList);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
     showReceived();
 }
 

@@ -64,7 +64,10 @@ DockAreas::DockAreas(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
         area->setTabsClosable(true);
         area->setMovable(true);
         area->setDocumentMode(true);
-        area->setElideMode(Qt::ElideRight);
+        // Tabs keep their whole captions; when they do not fit, the tab bar
+        // scrolls (its arrow buttons) rather than cutting them.
+        area->setElideMode(Qt::ElideNone);
+        area->setUsesScrollButtons(true);
         // The tab menu: a right click on a tab, the Menu key (a context
         // menu event of its own) or Shift+F10 on a focused tab or panel.
         area->tabBar()->installEventFilter(this);

@@ -411,6 +411,8 @@ QJsonObject describeWindow(const QWidget* window)
     entry.insert(QStringLiteral("modal"), window->isModal());
     entry.insert(QStringLiteral("geometry"), rectArray(window->geometry()));
     entry.insert(QStringLiteral("frameGeometry"), rectArray(window->frameGeometry()));
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+    entry.insert(QStringLiteral("minimumSize"), QJsonArray{minimum.width(), minimum.height()});
     if (const QScreen* screen = window->screen()) {
         entry.insert(QStringLiteral("insideScreen"),
                      screen->availableGeometry().contains(window->frameGeometry()));
