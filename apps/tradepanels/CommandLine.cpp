@@ -70,7 +70,9 @@ const char* const demoDescription =
     "or by default in the user's tradepanels/demo.ini. --no-restore starts\n"
     "with the built-in layout and still saves. A --screenshot run touches no\n"
     "settings unless --settings is given. --trade-type and --profile win over\n"
-    "the saved ones. Exit status 3: the window ran, but its state could not\n"
+    "the saved ones. --language zh|en chooses the language of the window's\n"
+    "own texts; without it the locale's language is taken when it is one of\n"
+    "these, else Chinese, the library's language. Exit status 3: the window ran, but its state could not\n"
     "be saved (standard error says why).";
 
 // Decimal or 0x hexadecimal, no sign or spaces; one of the trade types the
@@ -140,6 +142,10 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
                                             QStringLiteral("file"));
     const QCommandLineOption noRestore(
         QStringLiteral("no-restore"), QStringLiteral("Start with the built-in layout, not the saved state."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Speak <language>: zh (Chinese, the default) or en (English)."),
+        QStringLiteral("language"));
     const QCommandLineOption tradeTypeOption(
         QStringLiteral("trade-type"), QStringLiteral("Start in trade type <n> (decimal or 0x hexadecimal)."),
         QStringLiteral("n"));
@@ -167,6 +173,7 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
         parser.addOption(tradeTypeOption);
         parser.addOption(settingsOption);
         parser.addOption(noRestore);
+        parser.addOption(languageOption);
     } else {
         known = false;
         parser.setApplicationDescription(QString::fromUtf8(generalDescription));
@@ -230,6 +237,14 @@ int parseCommandLine(const QStringList& arguments, Invocation& invocation)
         }
     }
     invocation.restore = !(invocation.command == Invocation::Command::Demo && parser.isSet(noRestore));
+    if (invocation.command == Invocation::Command::Demo && parser.isSet(languageOption)) {
+        invocation.language = parser.value(languageOption);
+        if (invocation.language != QLatin1String("zh") && invocation.language != QLatin1String("en")) {
+            printUsageError(parser,
+                            QStringLiteral("--language: '%1' is not zh or en").arg(invocation.language));
+            return 2;
+        }
+    }
     invocation.tradeTypeGiven =
         invocation.command == Invocation::Command::Demo && parser.isSet(tradeTypeOption);
     if (invocation.command == Invocation::Command::Demo && parser.isSet(tradeTypeOption) &&

@@ -23,6 +23,7 @@ struct Invocation
     bool tradeTypeGiven = false; // demo: --trade-type was given
     QString settingsPath;        // demo: empty: the default settings file
     bool restore = true;         // demo: start from the saved state
+    QString language;            // demo: "zh", "en"; empty: from the locale
 };
 
 } // namespace tpcli

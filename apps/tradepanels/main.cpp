@@ -6,11 +6,13 @@
 #include "apps/tradepanels/QueryCommand.h"
 #include "apps/tradepanels/demo/Demo.h"
 #include "apps/tradepanels/demo/SessionFile.h"
+#include "apps/tradepanels/demo/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -66,9 +68,12 @@ int main(int argc, char** argv)
         }
         QApplication app(argc, argv);
         tpcli::endDisplayGuard();
+        tpdemo::installDemoTranslations(
+            app, tpdemo::chooseDemoLanguage(invocation.language, QLocale::system().uiLanguages()));
         tpcli::DemoOptions options;
-        options.profileLabel =
-            profilePath.isEmpty() ? QStringLiteral("built-in sample") : QDir::toNativeSeparators(profilePath);
+        options.profileLabel = profilePath.isEmpty()
+                                   ? QCoreApplication::translate("tpcli::Demo", "built-in sample")
+                                   : QDir::toNativeSeparators(profilePath);
         options.profilePath = profilePath.isEmpty() ? QString() : QFileInfo(profilePath).absoluteFilePath();
         options.screenshotPath = invocation.screenshotPath;
         options.introspectPath = invocation.introspectPath;

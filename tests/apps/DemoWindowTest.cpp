@@ -1,6 +1,8 @@
 // The reference host window built in-process: opening, retitling, copying
 // and closing panels, settings pages and the message badge.
+#include "apps/tradepanels/demo/AccountTableModel.h"
 #include "apps/tradepanels/demo/AccountsPanel.h"
+#include "apps/tradepanels/demo/CatalogueWindow.h"
 #include "apps/tradepanels/demo/DataViewPanel.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoPanel.h"
@@ -171,6 +173,35 @@ TEST_F(DemoWindowTest, ChangingTheTradeTypeRetitlesPanelsAndTabsAndReloadsTheSel
     }
     EXPECT_EQ(categories, expected);
     EXPECT_EQ(orders->filter().getFilter(), ZR::DVF_HK_CONNECT);
+}
+
+TEST_F(DemoWindowTest, AProductGroupListsEachAccountOnceAndSaysWhyItWasReportedMoreOften)
+{
+    // 产品组一: product 101 (S-1001, F-2001) and 102 (S-1001, S-1002); the
+    // selector reports S-1001 once per product.
+    auto* accounts = qobject_cast<tpdemo::AccountsPanel*>(m_window->openPanel(QStringLiteral("act"), 0));
+    ASSERT_TRUE(accounts);
+    m_window->setTradeType(nnservice::TRADER_TYPE_QUICK);
+    ASSERT_TRUE(accounts->chooseGroup(QString::fromUtf8("产品组一")));
+    EXPECT_THAT(tableColumn(accounts->table(), tpdemo::AccountTableModel::KeyColumn),
+                ElementsAre("S-1001", "F-2001", "S-1002"));
+    const auto* summary = accounts->findChild<tpdemo::ElidedLabel*>(QStringLiteral("summaryLabel"));
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("3 account"))) << summary->text().toStdString();
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("reported 4 times")))
+        << summary->text().toStdString();
+}
+
+TEST_F(DemoWindowTest, TheCatalogueOpensUnderTheWindowsTradeType)
+{
+    m_window->setTradeType(nnservice::TRADER_TYPE_FUTURE);
+    m_window->showCatalogue();
+    const QPointer<tpcli::CatalogueWindow> catalogue = m_window->catalogueWindow();
+    ASSERT_TRUE(catalogue);
+    const auto* chooser = catalogue->findChild<QComboBox*>();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->currentData().toInt(), static_cast<int>(nnservice::TRADER_TYPE_FUTURE));
+    catalogue->close();
 }
 
 TEST_F(DemoWindowTest, ClosingATabReleasesThePanelAndDeletesItLater)

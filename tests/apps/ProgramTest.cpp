@@ -332,6 +332,29 @@ TEST_F(ProgramTest, DemoWithoutADisplaySaysHowToRunWithoutOneAndExitsTwo)
     }
 }
 
+// The window's own texts are Chinese unless English is asked for (the notes
+// checked below choose English).
+TEST_F(ProgramTest, DemoSpeaksChineseByDefaultAndEnglishOnRequest)
+{
+    const QString png = m_dir.filePath(QStringLiteral("demo.png"));
+    // A damaged file, a note about it; each run saves over it.
+    const auto junk = [this] {
+        const QString path = m_dir.filePath(QStringLiteral("junk.ini"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an ini file\n[[[");
+        return path;
+    };
+    const ProgramRun chinese = runProgram({"demo", "--settings", junk(), "--screenshot", png});
+    EXPECT_TRUE(QString::fromUtf8(chinese.err).contains(QString::fromUtf8("已忽略保存的状态")))
+        << chinese.err.toStdString();
+    const ProgramRun english =
+        runProgram({"demo", "--language", "en", "--settings", junk(), "--screenshot", png});
+    EXPECT_TRUE(english.err.contains("Saved state ignored")) << english.err.toStdString();
+    const ProgramRun unknown = runProgram({"demo", "--language", "fr", "--screenshot", png});
+    EXPECT_EQ(unknown.exitCode, 2);
+}
+
 TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
 {
     const QString profile = writeFile(
@@ -352,8 +375,8 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
         return entries;
     };
 
-    ProgramRun run = runProgram(
-        {"demo", "--settings", ini, "--profile", profile, "--trade-type", "0x2", "--screenshot", png});
+    ProgramRun run = runProgram({"demo", "--language", "en", "--settings", ini, "--profile", profile,
+                                 "--trade-type", "0x2", "--screenshot", png});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(saved("window/tradeType").toInt(), 2);
     EXPECT_EQ(saved("window/profile").toString(), QFileInfo(profile).absoluteFilePath());
@@ -361,7 +384,7 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
     EXPECT_FALSE(first.isEmpty());
 
     // Started again with nothing but the file: same profile, trade type, tabs.
-    run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    run = runProgram({"demo", "--language", "en", "--settings", ini, "--screenshot", png});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("tradepanels: ")) << run.err.toStdString(); // no note
     EXPECT_EQ(saved("window/tradeType").toInt(), 2);
@@ -369,20 +392,20 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
     EXPECT_EQ(tabs(), first);
 
     // --no-restore starts with the built-in layout and still saves.
-    run = runProgram({"demo", "--settings", ini, "--no-restore", "--screenshot", png});
+    run = runProgram({"demo", "--language", "en", "--settings", ini, "--no-restore", "--screenshot", png});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(saved("window/tradeType").toInt(), 1);
     EXPECT_EQ(QSettings(ini + ".bak", QSettings::IniFormat).value("window/tradeType").toInt(), 2);
 
     // A saved profile that is gone: a note, and the built-in sample.
     QSettings(ini, QSettings::IniFormat).setValue("window/profile", m_dir.filePath("gone.json"));
-    run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    run = runProgram({"demo", "--language", "en", "--settings", ini, "--screenshot", png});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("Saved profile not loaded")) << run.err.toStdString();
 
     // A damaged file is a note, never a failure.
     const QString junk = writeFile("junk.ini", QByteArray("\x89PNG\r\n\x1a\n\0[\xff=\n", 13));
-    run = runProgram({"demo", "--settings", junk, "--screenshot", png});
+    run = runProgram({"demo", "--language", "en", "--settings", junk, "--screenshot", png});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("Saved state ignored")) << run.err.toStdString();
 }
@@ -392,7 +415,8 @@ TEST_F(ProgramTest, DemoScreenshotWithoutSettingsFileTouchesNoSettings)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", m_dir.filePath("home"));
     environment.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-    const ProgramRun run = runProgram({"demo", "--screenshot", m_dir.filePath("demo.png")}, {}, environment);
+    const ProgramRun run =
+        runProgram({"demo", "--language", "en", "--screenshot", m_dir.filePath("demo.png")}, {}, environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("home")));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("config")));
@@ -426,7 +450,8 @@ TEST_F(ProgramTest, DemoStateThatCannotBeSavedIsSaidAtTheStartAndEndsWithStatusT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(png);
-        const ProgramRun run = runProgram({"demo", "--settings", c.settings, "--screenshot", png});
+        const ProgramRun run =
+            runProgram({"demo", "--language", "en", "--settings", c.settings, "--screenshot", png});
         EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
         EXPECT_TRUE(QFileInfo(png).isFile());
         EXPECT_TRUE(run.err.contains("will not be saved")) << run.err.toStdString();
@@ -442,7 +467,7 @@ TEST_F(ProgramTest, DemoStartsAtOnceOverADamagedLockOrASavedProfileThatIsAPipe)
     const QString png = m_dir.filePath("demo.png");
     const QString ini = m_dir.filePath("state.ini");
     writeFile("state.ini.lock", QByteArray("\0\0garbage", 9));
-    ProgramRun run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    ProgramRun run = runProgram({"demo", "--language", "en", "--settings", ini, "--screenshot", png});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("damaged lock file")) << run.err.toStdString();
     EXPECT_TRUE(QFileInfo(ini).isFile());
@@ -450,7 +475,7 @@ TEST_F(ProgramTest, DemoStartsAtOnceOverADamagedLockOrASavedProfileThatIsAPipe)
     const QString pipe = m_dir.filePath("profile.json");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QSettings(ini, QSettings::IniFormat).setValue("window/profile", pipe);
-    run = runProgram({"demo", "--settings", ini, "--screenshot", png});
+    run = runProgram({"demo", "--language", "en", "--settings", ini, "--screenshot", png});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("is not a regular file")) << run.err.toStdString();
 #endif
@@ -460,8 +485,8 @@ TEST_F(ProgramTest, DemoWithAReportThatCannotBeWrittenStillRendersAndSaves)
 {
     const QString png = m_dir.filePath("demo.png");
     const QString ini = m_dir.filePath("state.ini");
-    const ProgramRun run = runProgram({"demo", "--settings", ini, "--screenshot", png, "--introspect",
-                                       m_dir.filePath("no/such/dir/report.json")});
+    const ProgramRun run = runProgram({"demo", "--language", "en", "--settings", ini, "--screenshot", png,
+                                       "--introspect", m_dir.filePath("no/such/dir/report.json")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("cannot write")) << run.err.toStdString();
     EXPECT_TRUE(QFileInfo(png).isFile());

@@ -400,7 +400,9 @@ class Run:
 
     def drive(self, processes, display, dpi, folder):
         program = self.options.program
-        settings_args = ["--settings", os.path.join(folder, "demo.ini")]
+        # The checks below read the window's English texts; the screen
+        # reader's run has the default language, Chinese.
+        settings_args = ["--settings", os.path.join(folder, "demo.ini"), "--language", "en"]
         label = f"{dpi} dpi"
         caption = self.caption(KIND, TRADE_TYPE)
 
@@ -596,8 +598,8 @@ class Run:
                         ["--settings", os.path.join(folder, "demo.ini"), "--no-restore"],
                         extra_env={"DBUS_SESSION_BUS_ADDRESS": env["DBUS_SESSION_BUS_ADDRESS"],
                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+            self.check_fit(demo.last, f"{label}, in Chinese, the default language")
             demo.focus()
-            unread = widget(demo.last, "messagesButton")
             # Messages, Simulate message: one more unread message.
             done = subprocess.run([python, os.path.join(os.path.dirname(__file__), "screenreader.py"), "--pid",
                                    str(demo.process.pid), "--trigger", "alt+m s"], env=env, capture_output=True,

@@ -64,7 +64,7 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
     case BrokerTypeColumn:
         return accounttable::brokerTypeText(row.account->m_nBrokerType);
     case LoggedInColumn:
-        return row.loggedIn ? QStringLiteral("● yes") : QStringLiteral("○ no");
+        return row.loggedIn ? tr("● yes") : tr("○ no");
     default:
         return {};
     }
@@ -77,13 +77,13 @@ QVariant AccountTableModel::headerData(int section, Qt::Orientation orientation,
     }
     switch (section) {
     case NameColumn:
-        return QStringLiteral("Name");
+        return tr("Name");
     case KeyColumn:
-        return QStringLiteral("Key");
+        return tr("Key");
     case BrokerTypeColumn:
-        return QStringLiteral("Broker type");
+        return tr("Broker type");
     case LoggedInColumn:
-        return QStringLiteral("Logged in");
+        return tr("Logged in");
     default:
         return {};
     }

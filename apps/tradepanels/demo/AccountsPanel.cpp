@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace tpdemo {
@@ -96,15 +98,25 @@ void AccountsPanel::showAccounts(const std::list<boost::shared_ptr<nnservice::CA
             }
         }
     } else {
+        // The selector reports an account of a product group once per
+        // product of the group it holds (the library's documented report);
+        // the table lists each account once, and the summary says so.
+        std::set<std::string> keys;
         for (const auto& account : accounts) {
-            if (account) {
+            if (account && keys.insert(account->getKey()).second) {
                 shown.push_back(account);
             }
         }
     }
     m_model->setAccounts(shown);
-    m_summary->setText(
-        QStringLiteral("%1 accounts, %2 logged in").arg(m_model->rowCount()).arg(m_model->loggedInCount()));
+    const int rows = m_model->rowCount();
+    QString summary = tr("%n account(s), %1 logged in", nullptr, rows).arg(m_model->loggedInCount());
+    const int reported = static_cast<int>(accounts.size());
+    if (!accounts.empty() && reported != rows) {
+        summary +=
+            tr(" (reported %n times: once per product of the group an account holds)", nullptr, reported);
+    }
+    m_summary->setText(summary);
 }
 
 } // namespace tpdemo

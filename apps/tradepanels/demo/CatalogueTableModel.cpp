@@ -53,7 +53,7 @@ QVariant CatalogueTableModel::data(const QModelIndex& index, int role) const
     }
     const Row& row = m_rows.at(index.row());
     const auto yesNo = [](bool flag) {
-        return flag ? QStringLiteral("yes") : QStringLiteral("no");
+        return flag ? CatalogueTableModel::tr("yes") : CatalogueTableModel::tr("no");
     };
     switch (index.column()) {
     case IdColumn:
@@ -78,15 +78,15 @@ QVariant CatalogueTableModel::headerData(int section, Qt::Orientation orientatio
     }
     switch (section) {
     case IdColumn:
-        return QStringLiteral("Identifier");
+        return tr("Identifier");
     case CaptionColumn:
-        return QStringLiteral("Caption");
+        return tr("Caption");
     case AllowedColumn:
-        return QStringLiteral("Allowed");
+        return tr("Allowed");
     case AuthorizedColumn:
-        return QStringLiteral("Authorized");
+        return tr("Authorized");
     case CopiableColumn:
-        return QStringLiteral("Copiable");
+        return tr("Copiable");
     default:
         return QVariant();
     }

@@ -49,15 +49,16 @@ QString profileSummary(const QString& profileLabel)
         rights << hexText(right);
     }
     const auto yesNo = [](bool flag) {
-        return flag ? QStringLiteral("yes") : QStringLiteral("no");
+        return flag ? CatalogueWindow::tr("yes") : CatalogueWindow::tr("no");
     };
-    return QStringLiteral("Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | "
-                          "pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, "
-                          "trading auth %9")
+    return CatalogueWindow::tr("Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | "
+                               "pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, "
+                               "trading auth %9")
         // One arg() call: a "%2" in a profile text must not be substituted.
         .arg(profileLabel, QString::number(profile.roleCode),
-             rights.isEmpty() ? QStringLiteral("none") : rights.join(QStringLiteral(", ")),
-             profile.modules.isEmpty() ? QStringLiteral("none") : profile.modules.join(QStringLiteral(", ")),
+             rights.isEmpty() ? CatalogueWindow::tr("none") : rights.join(QStringLiteral(", ")),
+             profile.modules.isEmpty() ? CatalogueWindow::tr("none")
+                                       : profile.modules.join(QStringLiteral(", ")),
              yesNo(profile.pemvaro), yesNo(profile.lornClient), yesNo(profile.portfolioRevolving),
              yesNo(profile.traderApproveOnly), yesNo(profile.traderTradingAuth));
 }
@@ -68,7 +69,7 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     : QWidget(parent, Qt::Window), m_model(new CatalogueTableModel(this)), m_tradeTypes(new QComboBox(this)),
       m_view(new QTableView(this))
 {
-    setWindowTitle(QStringLiteral("tradepanels catalogue"));
+    setWindowTitle(tr("tradepanels catalogue"));
     resize(defaultWidth, defaultHeight);
 
     for (const nnservice::EKoTraderType type : tpdemo::tradeTypeChoices()) {
@@ -97,7 +98,7 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     m_view->setColumnWidth(CatalogueTableModel::IdColumn, idColumnWidth);
 
     auto* chooser = new QHBoxLayout;
-    auto* chooserLabel = new QLabel(QStringLiteral("&Trade type:"), this);
+    auto* chooserLabel = new QLabel(tr("&Trade type:"), this);
     chooserLabel->setBuddy(m_tradeTypes);
     chooser->addWidget(chooserLabel);
     chooser->addWidget(m_tradeTypes);
@@ -111,6 +112,14 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     layout->addLayout(chooser);
     layout->addWidget(summary);
     layout->addWidget(m_view, 1);
+}
+
+void CatalogueWindow::setTradeType(nnservice::EKoTraderType type)
+{
+    const int index = m_tradeTypes->findData(static_cast<int>(type));
+    if (index >= 0) {
+        m_tradeTypes->setCurrentIndex(index); // the model follows the chooser
+    }
 }
 
 void CatalogueWindow::onTradeTypeChosen(int comboIndex)

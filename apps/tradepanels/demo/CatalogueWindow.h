@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/EKoTraderType.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -16,6 +18,9 @@ class CatalogueWindow : public QWidget
     Q_OBJECT
 public:
     explicit CatalogueWindow(const QString& profileLabel, QWidget* parent = nullptr);
+
+    // Shows the catalogue under that trade type, as if chosen in the window.
+    void setTradeType(nnservice::EKoTraderType type);
 
 private:
     void onTradeTypeChosen(int comboIndex);

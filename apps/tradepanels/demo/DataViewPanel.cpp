@@ -110,10 +110,9 @@ void DataViewPanel::applyFilter()
         accounts ? std::vector<boost::shared_ptr<nnservice::CAccountInfo>>(accounts->begin(), accounts->end())
                  : std::vector<boost::shared_ptr<nnservice::CAccountInfo>>());
     const QString categoryText = m_categories->currentText();
-    m_summary->setText(
-        accounts
-            ? QStringLiteral("Filter: %1 accounts · category %2").arg(accounts->size()).arg(categoryText)
-            : QStringLiteral("Filter: no account filter (every account) · category %1").arg(categoryText));
+    m_summary->setText(accounts
+                           ? tr("Filter: %1 accounts · category %2").arg(accounts->size()).arg(categoryText)
+                           : tr("Filter: no account filter (every account) · category %1").arg(categoryText));
 }
 
 QJsonObject DataViewPanel::state() const

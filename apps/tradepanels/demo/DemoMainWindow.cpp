@@ -79,7 +79,7 @@ DemoMainWindow::DemoMainWindow(const QString& profileLabel, nnservice::EKoTrader
     m_chooser = new PanelChooser(this);
     m_chooser->setTradeType(tradeType);
     connect(m_chooser, &PanelChooser::openRequested, this, &DemoMainWindow::openFromChooser);
-    auto* chooserDock = new QDockWidget(QStringLiteral("Panels"), this);
+    auto* chooserDock = new QDockWidget(tr("Panels"), this);
     chooserDock->setObjectName(QStringLiteral("panelChooserDock"));
     chooserDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     chooserDock->setWidget(m_chooser);
@@ -111,7 +111,7 @@ DemoMainWindow::~DemoMainWindow()
 
 void DemoMainWindow::buildToolBar()
 {
-    auto* toolBar = addToolBar(QStringLiteral("Main"));
+    auto* toolBar = addToolBar(tr("Main"));
     toolBar->setObjectName(QStringLiteral("mainToolBar"));
     toolBar->setMovable(false);
     m_tradeTypes = new QComboBox(this);
@@ -127,7 +127,7 @@ void DemoMainWindow::buildToolBar()
     connect(m_tradeTypes, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         setTradeType(static_cast<nnservice::EKoTraderType>(m_tradeTypes->itemData(index).toInt()));
     });
-    auto* label = new QLabel(QStringLiteral("&Trade type"), this);
+    auto* label = new QLabel(tr("&Trade type"), this);
     label->setObjectName(QStringLiteral("tradeTypeLabel"));
     label->setBuddy(m_tradeTypes);
     label->setContentsMargins(label->fontMetrics().averageCharWidth(), 0, 0, 0);
@@ -138,55 +138,54 @@ void DemoMainWindow::buildToolBar()
 
 void DemoMainWindow::buildMenus()
 {
-    QMenu* panels = menuBar()->addMenu(QStringLiteral("&Panels"));
-    QAction* find = addMenuAction(panels, QStringLiteral("findPanelAction"), QStringLiteral("&Find panel"),
+    QMenu* panels = menuBar()->addMenu(tr("&Panels"));
+    QAction* find = addMenuAction(panels, QStringLiteral("findPanelAction"), tr("&Find panel"),
                                   {QKeySequence(QStringLiteral("Ctrl+F"))});
     connect(find, &QAction::triggered, m_chooser, [this] {
         m_chooser->parentWidget()->show();
         m_chooser->focusSearch();
     });
-    QAction* copy = addMenuAction(panels, QStringLiteral("copyPanelAction"), QStringLiteral("&Copy panel"),
+    QAction* copy = addMenuAction(panels, QStringLiteral("copyPanelAction"), tr("&Copy panel"),
                                   {QKeySequence(QStringLiteral("Ctrl+D"))});
     connect(copy, &QAction::triggered, this, [this] {
         DemoPanel* panel = m_docks->currentPanel();
         if (panel && !copyPanel(panel)) {
-            statusBar()->showMessage(QStringLiteral("This kind of panel cannot be copied"), remarkTimeoutMs);
+            statusBar()->showMessage(tr("This kind of panel cannot be copied"), remarkTimeoutMs);
         }
     });
     QAction* close =
-        addMenuAction(panels, QStringLiteral("closeTabAction"), QStringLiteral("Close &tab"),
+        addMenuAction(panels, QStringLiteral("closeTabAction"), tr("Close &tab"),
                       {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
     connect(close, &QAction::triggered, this, [this] { closePanel(m_docks->currentPanel()); });
     panels->addSeparator();
     QAction* catalogue =
-        addMenuAction(panels, QStringLiteral("catalogueAction"), QStringLiteral("Panel c&atalogue..."), {});
+        addMenuAction(panels, QStringLiteral("catalogueAction"), tr("Panel c&atalogue..."), {});
     connect(catalogue, &QAction::triggered, this, &DemoMainWindow::showCatalogue);
     panels->addSeparator();
     // Ctrl+Q also where the platform names another key for Quit, or none.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     quitKeys.removeAll(QKeySequence(QStringLiteral("Ctrl+Q")));
     quitKeys.prepend(QKeySequence(QStringLiteral("Ctrl+Q")));
-    QAction* quit = addMenuAction(panels, QStringLiteral("quitAction"), QStringLiteral("&Quit"), quitKeys);
+    QAction* quit = addMenuAction(panels, QStringLiteral("quitAction"), tr("&Quit"), quitKeys);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    QMenu* window = menuBar()->addMenu(tr("&Window"));
     QAction* next = addMenuAction(
-        window, QStringLiteral("nextTabAction"), QStringLiteral("&Next tab"),
+        window, QStringLiteral("nextTabAction"), tr("&Next tab"),
         {QKeySequence(QStringLiteral("Ctrl+Tab")), QKeySequence(QStringLiteral("Ctrl+PgDown"))});
     connect(next, &QAction::triggered, this, [this] { m_docks->stepTab(1); });
     // Shift+Tab arrives as Backtab; the shortcut map tries it as Shift+Tab
     // too, and a Backtab entry of its own would make the key ambiguous.
     QAction* previous = addMenuAction(
-        window, QStringLiteral("previousTabAction"), QStringLiteral("&Previous tab"),
+        window, QStringLiteral("previousTabAction"), tr("&Previous tab"),
         {QKeySequence(QStringLiteral("Ctrl+Shift+Tab")), QKeySequence(QStringLiteral("Ctrl+PgUp"))});
     connect(previous, &QAction::triggered, this, [this] { m_docks->stepTab(-1); });
 
-    QMenu* messages = menuBar()->addMenu(QStringLiteral("&Messages"));
-    QAction* simulate = addMenuAction(messages, QStringLiteral("simulateMessageAction"),
-                                      QStringLiteral("&Simulate message"), {});
+    QMenu* messages = menuBar()->addMenu(tr("&Messages"));
+    QAction* simulate =
+        addMenuAction(messages, QStringLiteral("simulateMessageAction"), tr("&Simulate message"), {});
     connect(simulate, &QAction::triggered, m_messages, &MessageCentre::simulateMessage);
-    QAction* show =
-        addMenuAction(messages, QStringLiteral("showMessagesAction"), QStringLiteral("S&how messages"), {});
+    QAction* show = addMenuAction(messages, QStringLiteral("showMessagesAction"), tr("S&how messages"), {});
     connect(show, &QAction::triggered, m_messages, &MessageCentre::showMessages);
 
     QToolBar* toolBar = findChild<QToolBar*>(QStringLiteral("mainToolBar"));
@@ -199,7 +198,7 @@ void DemoMainWindow::buildStatusBar()
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_tradeTypeLabel = plainLabel(QString(), this);
     statusBar()->addWidget(m_tradeTypeLabel);
-    statusBar()->addWidget(plainLabel(QStringLiteral("Profile: ") + m_profileLabel, this));
+    statusBar()->addWidget(plainLabel(tr("Profile: ") + m_profileLabel, this));
     m_aliveLabel = plainLabel(QString(), this);
     m_aliveLabel->setObjectName(QStringLiteral("aliveLabel"));
     m_notesLabel = plainLabel(QString(), this);
@@ -525,6 +524,9 @@ void DemoMainWindow::showCatalogue()
     if (!m_catalogue) {
         m_catalogue = new tpcli::CatalogueWindow(m_profileLabel, this);
         m_catalogue->setAttribute(Qt::WA_DeleteOnClose);
+        // It opens under the window's trade type; once open, it keeps the
+        // one chosen in it.
+        m_catalogue->setTradeType(tradeType());
         fitIntoScreen(m_catalogue, this);
     }
     m_catalogue->show();
@@ -534,15 +536,14 @@ void DemoMainWindow::showCatalogue()
 
 void DemoMainWindow::updateAliveCount()
 {
-    m_aliveLabel->setText(
-        QStringLiteral("Panels alive: %1").arg(ZR::ITradeDockableWidget::s_aliveWidgets.size()));
+    m_aliveLabel->setText(tr("Panels alive: %1").arg(ZR::ITradeDockableWidget::s_aliveWidgets.size()));
 }
 
 void DemoMainWindow::updateWindowTitle()
 {
     const QString type = tradeTypeText(tradeType());
-    setWindowTitle(QStringLiteral("tradepanels demo — ") + type);
-    m_tradeTypeLabel->setText(QStringLiteral("Trade type: ") + type);
+    setWindowTitle(tr("tradepanels demo — ") + type);
+    m_tradeTypeLabel->setText(tr("Trade type: ") + type);
 }
 
 QList<QWidget*> DemoMainWindow::focusChain() const

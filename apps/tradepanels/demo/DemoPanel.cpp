@@ -40,15 +40,15 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     m_toolBar->setIconSize(QSize(toolBarIconSize, toolBarIconSize));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_toolBar->setWindowTitle(tr("Panel tools"));
-    QAction* settings = m_toolBar->addAction(QStringLiteral("Settings"));
+    QAction* settings = m_toolBar->addAction(tr("Settings"));
     settings->setObjectName(QStringLiteral("settingsAction"));
-    settings->setToolTip(QStringLiteral("Open this panel's settings page"));
+    settings->setToolTip(tr("Open this panel's settings page"));
     connect(settings, &QAction::triggered, this, [this] { Q_EMIT sig_showSettingPage(settingPage()); });
-    QAction* copy = m_toolBar->addAction(QStringLiteral("Copy"));
+    QAction* copy = m_toolBar->addAction(tr("Copy"));
     copy->setObjectName(QStringLiteral("copyAction"));
     copy->setEnabled(isCopiable(id));
-    copy->setToolTip(copy->isEnabled() ? QStringLiteral("Open a copy of this panel in a new tab")
-                                       : QStringLiteral("This kind of panel cannot be copied"));
+    copy->setToolTip(copy->isEnabled() ? tr("Open a copy of this panel in a new tab")
+                                       : tr("This kind of panel cannot be copied"));
     connect(copy, &QAction::triggered, this, &DemoPanel::sig_copyRequested);
     // A tool bar's buttons take no focus; these are the panel's own
     // controls and Tab reaches them as it does the rest of the panel.
@@ -62,7 +62,7 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
     m_body->setSpacing(4);
     layout->addLayout(m_body, 1);
 
-    m_receivedTitle = new QLabel(QStringLiteral("Accounts received:"), this);
+    m_receivedTitle = new QLabel(tr("Accounts received:"), this);
     m_receivedTitle->setObjectName(QStringLiteral("sectionLabel"));
     m_receivedModel = new QStringListModel(this);
     m_receivedList = new QListView(this);
@@ -148,7 +148,7 @@ void DemoPanel::showReceived()
     const bool any = !m_received.isEmpty();
     m_receivedTitle->setVisible(any);
     m_receivedList->setVisible(any);
-    m_receivedTitle->setText(QStringLiteral("Accounts received: %1").arg(m_received.size()));
+    m_receivedTitle->setText(tr("Accounts received: %1").arg(m_received.size()));
 }
 
 } // namespace tpdemo

@@ -355,11 +355,11 @@ void DockAreas::showTabMenu(QTabWidget* area, int index, const QPoint& globalPos
     }
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("tabMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy panel"));
+    QAction* copy = menu.addAction(tr("Copy panel"));
     copy->setEnabled(ZR::ITradeDockableWidget::isCopiable(panel->id()));
-    QAction* settings = menu.addAction(QStringLiteral("Settings..."));
+    QAction* settings = menu.addAction(tr("Settings..."));
     menu.addSeparator();
-    QAction* close = menu.addAction(QStringLiteral("Close"));
+    QAction* close = menu.addAction(tr("Close"));
     QAction* chosen = menu.exec(globalPos);
     // The menu ran an event loop: the panel may be gone or released.
     int at = 0;

@@ -44,11 +44,10 @@ void KindPanel::showKind()
             allowed << tradeTypeLabel(type);
         }
     }
-    m_details->setText(
-        QStringLiteral("Identifier: %1\nCaption under %2: %3\nCopiable: %4\nAllowed in: %5")
-            .arg(id(), tradeTypeLabel(tradeType()), caption.isEmpty() ? QStringLiteral("(none)") : caption,
-                 isCopiable(id()) ? QStringLiteral("yes") : QStringLiteral("no"),
-                 allowed.isEmpty() ? QStringLiteral("(none)") : allowed.join(QStringLiteral(", "))));
+    m_details->setText(tr("Identifier: %1\nCaption under %2: %3\nCopiable: %4\nAllowed in: %5")
+                           .arg(id(), tradeTypeLabel(tradeType()), caption.isEmpty() ? tr("(none)") : caption,
+                                isCopiable(id()) ? tr("yes") : tr("no"),
+                                allowed.isEmpty() ? tr("(none)") : allowed.join(QStringLiteral(", "))));
 }
 
 } // namespace tpdemo

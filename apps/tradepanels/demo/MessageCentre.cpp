@@ -85,7 +85,7 @@ void MessageCentre::showMessages()
     if (!m_dialog) {
         m_dialog = new QDialog(m_window);
         m_dialog->setObjectName(QStringLiteral("messageDialog"));
-        m_dialog->setWindowTitle(QStringLiteral("Messages"));
+        m_dialog->setWindowTitle(tr("Messages"));
         m_dialog->resize(dialogWidth, dialogHeight);
         fitIntoScreen(m_dialog, m_window);
         auto* layout = new QVBoxLayout(m_dialog);

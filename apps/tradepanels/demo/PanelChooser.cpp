@@ -115,11 +115,11 @@ void PanelChooser::refresh()
         const bool authorized = ZR::ITradeDockableWidget::hasAuthTradeType(id, m_tradeType);
         auto* item = new QListWidgetItem(caption.isEmpty() ? id : QStringLiteral("%1   %2").arg(caption, id));
         item->setData(IdRole, id);
-        QString tip = QStringLiteral("%1 under %2").arg(id, tradeTypeLabel(m_tradeType));
+        QString tip = tr("%1 under %2").arg(id, tradeTypeLabel(m_tradeType));
         if (!allowed) {
-            tip += QStringLiteral(": not allowed in this trade type");
+            tip += tr(": not allowed in this trade type");
         } else if (!authorized) {
-            tip += QStringLiteral(": no right for this kind");
+            tip += tr(": no right for this kind");
         }
         item->setToolTip(tip);
         if (!allowed || !authorized) {

@@ -12,13 +12,12 @@ SettingPageDialog::SettingPageDialog(int pageId, QWidget* parent) : QDialog(pare
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("settingDialog"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     const QString name = settingPageName(pageId);
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(QStringLiteral("Settings page %1\n%2")
-                                .arg(pageId)
-                                .arg(name.isEmpty() ? QStringLiteral("(no page of that id here)") : name),
-                            this);
+    auto* text = new QLabel(
+        tr("Settings page %1\n%2").arg(pageId).arg(name.isEmpty() ? tr("(no page of that id here)") : name),
+        this);
     text->setTextFormat(Qt::PlainText);
     text->setObjectName(QStringLiteral("settingPageText"));
     layout->addWidget(text);
