@@ -10,6 +10,7 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 
+#include <QFile>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -111,7 +112,7 @@ void configureLogging()
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getWarn());
 }
 
-bool installProfile(const QString& path)
+bool installProfile(const QString& path, const QByteArray& localPath)
 {
     if (path.isEmpty()) {
         tradehost::ProfileLoader::install(tradehost::ProfileLoader::sample());
@@ -119,12 +120,44 @@ bool installProfile(const QString& path)
     }
     tradehost::Profile profile;
     QString error;
-    if (!tradehost::ProfileLoader::fromFile(path, profile, &error)) {
+    const bool read = localPath.isEmpty()
+                          ? tradehost::ProfileLoader::fromFile(path, profile, &error)
+                          : tradehost::ProfileLoader::fromLocalFile(localPath, profile, &error);
+    if (!read) {
         printError(error);
         return false;
     }
     tradehost::ProfileLoader::install(profile);
     return true;
+}
+
+QByteArray localOptionValue(int argc, const char* const* argv, const char* name, const QString& value)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    Q_UNUSED(name)
+    Q_UNUSED(value)
+    return QByteArray();
+#else
+    const QByteArray option = QByteArray("--") + name;
+    const QByteArray assigned = option + '=';
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        QByteArray candidate;
+        if (arg == option && i + 1 < argc) {
+            candidate = QByteArray(argv[i + 1]);
+        } else if (arg.startsWith(assigned)) {
+            candidate = arg.mid(assigned.size());
+        } else {
+            continue;
+        }
+        if (QFile::decodeName(candidate) == value) {
+            return candidate;
+        }
+    }
+    return QByteArray();
+#endif
 }
 
 } // namespace tpcli

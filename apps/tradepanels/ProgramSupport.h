@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdio>
@@ -22,8 +23,16 @@ void printError(const QString& message);
 void configureLogging();
 
 // Installs the profile read from path, or the built-in sample when path is
-// empty. On failure prints the loader's message and returns false.
-bool installProfile(const QString& path);
+// empty. On failure prints the loader's message and returns false. When
+// localPath is given it is the same path in the system's own bytes, and the
+// file is opened by them: a name that is not valid in the local encoding
+// cannot survive the decoding into path.
+bool installProfile(const QString& path, const QByteArray& localPath = QByteArray());
+
+// The bytes of the command-line value of --name (as "--name VALUE" or
+// "--name=VALUE") that decode to value; empty when none does, or on Windows,
+// whose command line is not in bytes.
+QByteArray localOptionValue(int argc, const char* const* argv, const char* name, const QString& value);
 
 // For demo, before its QApplication: when the window system Qt will use is
 // known to be out of reach (X11 without DISPLAY), prints how to run without a

@@ -51,7 +51,11 @@ int main(int argc, char** argv)
     }
     // Before any window system is reached: a broken profile is reported the
     // same way for every command, display or not.
-    if (!tpcli::installProfile(profilePath)) {
+    // A --profile name is opened by its bytes, which decoding may not keep.
+    const QByteArray localProfilePath = profilePath == invocation.profilePath
+                                            ? tpcli::localOptionValue(argc, argv, "profile", profilePath)
+                                            : QByteArray();
+    if (!tpcli::installProfile(profilePath, localProfilePath)) {
         return 2;
     }
 
