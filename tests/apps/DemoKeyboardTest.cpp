@@ -4,6 +4,7 @@
 #include "apps/tradepanels/demo/CatalogueWindow.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoPanel.h"
+#include "apps/tradepanels/demo/DemoStyle.h"
 #include "apps/tradepanels/demo/DockAreas.h"
 #include "apps/tradepanels/demo/PanelChooser.h"
 #include "apps/tradepanels/demo/TradeTypeChoice.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -383,6 +386,38 @@ TEST_F(DemoKeyboardTest, ShiftF10AndTheMenuKeyOpenTheTabMenuOfTheFocusedTab)
             EXPECT_NE(area->widget(i), panel);
         }
     }
+}
+
+TEST_F(DemoKeyboardTest, EveryTabStopOfAPanelShowsItsFocus)
+{
+    // Each control Tab reaches in the data view's area looks different
+    // with the focus than without, in the window's own theme.
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = qApp->palette();
+    const QPalette tipPalette = QToolTip::palette();
+    tpdemo::applyDemoStyle(*qApp);
+    QTabWidget* area = m_window->area(1);
+    area->tabBar()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops;
+    for (int i = 0; i < 30 && area->isAncestorOf(QApplication::focusWidget()); ++i) {
+        stops << QApplication::focusWidget();
+        press(Qt::Key_Tab);
+    }
+    ASSERT_GE(stops.size(), 6);
+    QWidget* outside = m_window->tradeTypeBox();
+    for (QWidget* stop : stops) {
+        SCOPED_TRACE(QStringLiteral("%1 %2")
+                         .arg(QString::fromLatin1(stop->metaObject()->className()), stop->objectName())
+                         .toStdString());
+        outside->setFocus(Qt::TabFocusReason);
+        const QImage without = stop->grab().toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(stop->hasFocus());
+        EXPECT_NE(stop->grab().toImage(), without);
+    }
+    qApp->setStyleSheet(sheet);
+    qApp->setPalette(palette);
+    QToolTip::setPalette(tipPalette);
 }
 
 TEST_F(DemoKeyboardTest, AnEmptyAreaWithTheFocusShowsIt)
