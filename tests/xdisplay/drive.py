@@ -7,8 +7,10 @@ person would: switch the trade type, open a panel from the search box, copy
 it, go through and close tabs with the shortcuts, quit; then starts the demo
 again on the same settings and expects the same tabs. It does this at 96 and
 at 192 dpi and checks at both that no caption is cut and that the controls
-keep their proportions; last, that the built-in layout fits a 1024x768
-screen. See docs/demo-introspection.md.
+keep their proportions; then that the built-in layout fits a 1024x768 screen
+at 96 dpi and a 1920x1080 one at 192 dpi, also at the window's minimum size,
+with nothing cut; last, what a screen reader reads of the window through
+AT-SPI (screenreader.py). See docs/demo-introspection.md.
 
 Every wait is on a condition (a window mapped, a report with a newer
 sequence number, a process gone), bounded by a time-out. The X server and

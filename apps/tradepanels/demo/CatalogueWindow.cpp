@@ -88,6 +88,7 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     auto* proxy = new QSortFilterProxyModel(this);
     proxy->setSourceModel(m_model);
     m_view->setModel(proxy);
+    m_view->setAccessibleName(tr("Panel kinds"));
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(CatalogueTableModel::IdColumn, Qt::AscendingOrder);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -90,6 +90,7 @@ void MessageCentre::showMessages()
         fitIntoScreen(m_dialog, m_window);
         auto* layout = new QVBoxLayout(m_dialog);
         m_list = new QListWidget(m_dialog);
+        m_list->setAccessibleName(tr("Messages"));
         layout->addWidget(m_list);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_dialog);
         connect(buttons, &QDialogButtonBox::rejected, m_dialog.data(), &QDialog::close);

@@ -228,6 +228,10 @@
         <source>none</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Panel kinds</source>
+        <translation type="unfinished">Panel kinds</translation>
+    </message>
 </context>
 <context>
     <name>tpcli::Demo</name>

@@ -228,6 +228,10 @@
         <source>none</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Panel kinds</source>
+        <translation type="unfinished">面板种类</translation>
+    </message>
 </context>
 <context>
     <name>tpcli::Demo</name>
