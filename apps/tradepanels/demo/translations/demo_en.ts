@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Panel kinds</source>
-        <translation type="unfinished">Panel kinds</translation>
+        <translation>Panel kinds</translation>
     </message>
 </context>
 <context>

@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Panel kinds</source>
-        <translation type="unfinished">面板种类</translation>
+        <translation>面板种类</translation>
     </message>
 </context>
 <context>
