@@ -132,18 +132,6 @@ CComboPushButton::CComboPushButton(const QString& imageKey, int padding, int arr
     layout->addWidget(new ArrowMark(this), 0, Qt::AlignVCenter);
 
     d->menu = new CMenu(this);
-    connect(d->menu, &QMenu::triggered, this, [this](QAction* action) {
-        // Actions of a submenu reach this signal too; only entries count.
-        const QVariant entry = action->property(entryProperty);
-        if (action->parent() != d->menu || !entry.isValid()) {
-            return;
-        }
-        const int index = d->positionOf(entry.toULongLong(), action->property(entryTextProperty).toString(),
-                                        action->property(entryDataProperty));
-        if (index >= 0) {
-            setCurrentItem(index);
-        }
-    });
     connect(this, &QPushButton::clicked, this, &CComboPushButton::showPopup);
     d->hideWatcher = new HideWatcher(this, d->menu);
 }
@@ -247,6 +235,17 @@ void CComboPushButton::showPopup()
     }
     if (d->menuDirty) {
         d->menu->clear();
+        // Each entry's own action, connected after the menu's: a slot that
+        // deletes this button (and so the menu) runs when QMenu is done with
+        // the action, which it is not while it emits QMenu::triggered.
+        const auto choose = [this](QAction* action) {
+            const int index = d->positionOf(action->property(entryProperty).toULongLong(),
+                                            action->property(entryTextProperty).toString(),
+                                            action->property(entryDataProperty));
+            if (index >= 0) {
+                setCurrentItem(index);
+            }
+        };
         for (int i = 0; i < d->entries.size(); ++i) {
             const Private::Entry& entry = d->entries.at(i);
             QAction* action = nullptr;
@@ -257,6 +256,7 @@ void CComboPushButton::showPopup()
                 d->menu->addAction(action);
             } else {
                 action = d->menu->addAction(literal(entry.text));
+                connect(action, &QAction::triggered, this, [choose, action] { choose(action); });
             }
             action->setProperty(entryProperty, entry.serial);
             action->setProperty(entryTextProperty, entry.text);
