@@ -11,20 +11,8 @@
 # Any failure stops the script with an error.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR WORK_DIR EXAMPLE_DIR HEADERS_DIR GENERATOR CXX_COMPILER)
-    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
-
-# Run a command; stop with its output on a non-zero exit.
-function(run what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
-    endif()
-    set(run_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PackageScriptSupport.cmake)
+require_inputs(BUILD_DIR WORK_DIR EXAMPLE_DIR HEADERS_DIR GENERATOR CXX_COMPILER)
 
 # A fresh prefix each time, so a header left over from an earlier run cannot
 # hide one that is no longer installed.
@@ -95,25 +83,13 @@ endif()
 # The consumer builds use the same compiler and flags as this build, so the
 # example is held to the same warning level (WARNING_FLAGS: the compiler
 # family's spelling of it).
-set(configure_args -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-                   "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNING_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
-if(MAKE_PROGRAM)
-    list(APPEND configure_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
-endif()
-if(BUILD_TYPE)
-    list(APPEND configure_args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
-endif()
-if(WERROR)
-    list(APPEND configure_args -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-endif()
-
+consumer_configure_args(configure_args)
 # Find the package only in the scratch prefix, not in a system-wide install.
-list(APPEND configure_args -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+list(APPEND configure_args -DCMAKE_PREFIX_PATH=${prefix})
 # Cross-built: the toolchain file finds packages only under its roots, so the
 # scratch prefix's package is named directly.
 if(TOOLCHAIN_FILE)
-    list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DTRADEPANELS_WINDOWS_PREFIX=${WINDOWS_PREFIX}
-         -DTradePanels_DIR=${prefix}/lib/cmake/TradePanels)
+    list(APPEND configure_args -DTradePanels_DIR=${prefix}/lib/cmake/TradePanels)
 endif()
 
 # runtime and development alone (a terminal's install, were the library

@@ -14,19 +14,8 @@
 # Any failure stops the script with an error.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER)
-    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
-
-function(run what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
-    endif()
-    set(run_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PackageScriptSupport.cmake)
+require_inputs(SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER)
 
 set(host_prefix ${WORK_DIR}/host)
 set(prefix ${WORK_DIR}/prefix)
@@ -80,21 +69,8 @@ if(targets MATCHES "tradehost" OR NOT targets MATCHES "OtherHost::otherhost")
     message(FATAL_ERROR "The installed targets do not link OtherHost::otherhost alone:\n${targets}")
 endif()
 
-set(example_args -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${find_both}
-                 "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNING_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
-                 -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
-if(MAKE_PROGRAM)
-    list(APPEND example_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
-endif()
-if(BUILD_TYPE)
-    list(APPEND example_args -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
-endif()
-if(WERROR)
-    list(APPEND example_args -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-endif()
-if(TOOLCHAIN_FILE)
-    list(APPEND example_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DTRADEPANELS_WINDOWS_PREFIX=${WINDOWS_PREFIX})
-endif()
+consumer_configure_args(example_args)
+list(APPEND example_args ${find_both})
 run("Configuring the example" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/minimal-host -B ${WORK_DIR}/example
     ${example_args})
 run("Building the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example ${build_args})
