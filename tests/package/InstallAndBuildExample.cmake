@@ -100,12 +100,7 @@ foreach(component runtime development)
     run("Installing the ${component} component" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${no_standin}
         --component ${component})
 endforeach()
-file(GLOB_RECURSE installed RELATIVE ${no_standin} ${no_standin}/*)
-foreach(file IN LISTS installed)
-    if(file MATCHES "tradehost|StandIn|^include/host/|^bin/tradepanels")
-        message(FATAL_ERROR "The runtime or development component installs ${file}, which belongs to standin")
-    endif()
-endforeach()
+expect_no_standin(${no_standin} "The runtime or development component")
 set(no_standin_args ${configure_args})
 list(TRANSFORM no_standin_args REPLACE "^(-DCMAKE_PREFIX_PATH=|-DTradePanels_DIR=)${prefix}" "\\1${no_standin}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/no-standin-headers ${no_standin_args}

@@ -58,12 +58,7 @@ run("Installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --pref
 # Nothing of the stand-in is installed: no libtradehost, no host
 # declarations (the host's own are in its prefix), no stand-in targets, no
 # program.
-file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
-foreach(file IN LISTS installed)
-    if(file MATCHES "tradehost|StandIn|^include/host/|^bin/tradepanels")
-        message(FATAL_ERROR "Installed against the other host, the library still installs ${file}")
-    endif()
-endforeach()
+expect_no_standin(${prefix} "Installed against the other host, the library")
 file(READ ${prefix}/lib/cmake/TradePanels/TradePanelsTargets.cmake targets)
 if(targets MATCHES "tradehost" OR NOT targets MATCHES "OtherHost::otherhost")
     message(FATAL_ERROR "The installed targets do not link OtherHost::otherhost alone:\n${targets}")

@@ -41,3 +41,15 @@ function(consumer_configure_args out)
     endif()
     set(${out} ${args} PARENT_SCOPE)
 endfunction()
+
+# Stops when root holds anything of the stand-in: its library, the host
+# declarations it installs, its targets or the program. what names the
+# install in the message.
+function(expect_no_standin root what)
+    file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
+    foreach(file IN LISTS installed)
+        if(file MATCHES "tradehost|StandIn|^include/host/|^bin/tradepanels")
+            message(FATAL_ERROR "${what} installs ${file}, which belongs to the stand-in")
+        endif()
+    endforeach()
+endfunction()
