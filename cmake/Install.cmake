@@ -13,11 +13,13 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # Minimum versions the package config asks for; kept in line with the
-# find_package calls of the top-level CMakeLists.txt.
-set(TRADEPANELS_QT_MIN_VERSION 5.15)
+# find_package calls of the top-level CMakeLists.txt (Qt's:
+# cmake/QtFlavour.cmake).
 set(TRADEPANELS_BOOST_MIN_VERSION 1.74)
 
-set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TradePanels)
+# The Qt 6 flavour installs under its own names (cmake/QtFlavour.cmake): the
+# package TradePanels6, its headers under include/tradepanels6/.
+set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/${TRADEPANELS_PACKAGE_NAME})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tradepanels_version.h.in
                ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h @ONLY)
@@ -68,19 +70,19 @@ endif()
 # each folder adds its own sources, and a new public header should be
 # installed without touching this file.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/tradepanels
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}
         COMPONENT development
         FILES_MATCHING
         PATTERN "*.h"
         PATTERN "*_p.h" EXCLUDE)
 install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_export.h
               ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels
+        DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}/tradepanels
         COMPONENT development)
 
 if(TRADEPANELS_STANDIN_HOST)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/host
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+            DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}
             COMPONENT standin
             FILES_MATCHING
             PATTERN "*.h"
@@ -89,7 +91,7 @@ if(TRADEPANELS_STANDIN_HOST)
             # without this the folder would be installed empty.
             PATTERN "profiles" EXCLUDE)
     install(FILES ${PROJECT_BINARY_DIR}/host/include/host/tradehost_export.h
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/host
+            DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}/host
             COMPONENT standin)
 endif()
 
@@ -107,12 +109,12 @@ if(TRADEPANELS_STANDIN_HOST)
 endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TradePanelsConfig.cmake.in
-                              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
+                              ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}Config.cmake
                               INSTALL_DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}ConfigVersion.cmake
                                  VERSION ${PROJECT_VERSION}
                                  COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
-              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+install(FILES ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}Config.cmake
+              ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}ConfigVersion.cmake
         DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
         COMPONENT development)

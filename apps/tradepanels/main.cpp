@@ -1,6 +1,7 @@
 // tradepanels: the command-line program around the library's panel catalogue.
 #include "apps/tradepanels/CatalogueCommand.h"
 #include "apps/tradepanels/CommandLine.h"
+#include "apps/tradepanels/HighDpiScaling.h"
 #include "apps/tradepanels/Invocation.h"
 #include "apps/tradepanels/ProgramSupport.h"
 #include "apps/tradepanels/QueryCommand.h"
@@ -21,10 +22,7 @@
 int main(int argc, char** argv)
 {
     tpcli::useBinaryStandardStreams();
-    // Before any application object: the demo follows the screen's pixel
-    // density, so that at 192 dpi it is laid out as at 96, twice as sharp.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    tpcli::enableHighDpiScaling();
     QCoreApplication::setApplicationName(QStringLiteral("tradepanels"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRADEPANELS_PROGRAM_VERSION));
 
