@@ -1,16 +1,21 @@
 #include "host/CLogCenter.h"
 
-CLogCenter::CLogCenter() : m_enabled(true) {}
+struct CLogCenter::Private
+{
+    bool enabled = true;
+};
+
+CLogCenter::CLogCenter() : d(new Private) {}
 CLogCenter::~CLogCenter() = default;
 
 bool CLogCenter::logEnabled() const
 {
-    return m_enabled;
+    return d->enabled;
 }
 
 void CLogCenter::setLogEnabled(bool enabled)
 {
-    m_enabled = enabled;
+    d->enabled = enabled;
 }
 
 template <> CLogCenter* CSingletonT<CLogCenter>::instance()
