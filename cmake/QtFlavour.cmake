@@ -17,7 +17,10 @@
 #   ABI baseline         abi/                 abi/qt6/
 #
 # The targets keep their names (TradePanels::tradepanels, ...) in both, so a
-# host's own CMake code differs in the find_package name only.
+# host's own CMake code differs in the find_package name only. The
+# libraries' files take the suffix in tradepanels_add_library
+# (AddLibrary.cmake); the libraries link Qt's versioned targets (Qt5::Core,
+# Qt6::Core), so that their installed targets need no versionless ones.
 set(TRADEPANELS_QT_MAJOR_VERSION 5 CACHE STRING "Major version of the Qt to build against: 5 or 6")
 set_property(CACHE TRADEPANELS_QT_MAJOR_VERSION PROPERTY STRINGS 5 6)
 if(TRADEPANELS_QT_MAJOR_VERSION STREQUAL "5")
@@ -40,8 +43,6 @@ find_package(${TRADEPANELS_QT} ${TRADEPANELS_QT_MIN_VERSION} REQUIRED COMPONENTS
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
 set(TRADEPANELS_PACKAGE_NAME TradePanels${TRADEPANELS_FLAVOUR_SUFFIX})
-set(TRADEPANELS_LIBRARY_NAME tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
-set(TRADEHOST_LIBRARY_NAME tradehost${TRADEPANELS_FLAVOUR_SUFFIX})
 set(TRADEPANELS_PROGRAM_NAME tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
 if(TRADEPANELS_FLAVOUR_SUFFIX)
     set(TRADEPANELS_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
