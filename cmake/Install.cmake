@@ -5,7 +5,7 @@
 # installs the library, its public headers under include/tradepanels/ and
 # lib/cmake/TradePanels/, and, built with the stand-in host, the stand-in
 # (libtradehost, the host declarations under include/host/, the program);
-# private *_p.h headers stay behind. A host project then writes
+# only the headers listed as public are installed. A host project then writes
 #   find_package(TradePanels REQUIRED)
 #   target_link_libraries(app PRIVATE TradePanels::tradepanels)
 # and gets the host library the library was built against with it.
@@ -13,11 +13,13 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # Minimum versions the package config asks for; kept in line with the
-# find_package calls of the top-level CMakeLists.txt.
-set(TRADEPANELS_QT_MIN_VERSION 5.15)
+# find_package calls of the top-level CMakeLists.txt (Qt's:
+# cmake/QtFlavour.cmake).
 set(TRADEPANELS_BOOST_MIN_VERSION 1.74)
 
-set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TradePanels)
+# The Qt 6 flavour installs under its own names (cmake/QtFlavour.cmake): the
+# package TradePanels6, its headers under include/tradepanels6/.
+set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/${TRADEPANELS_PACKAGE_NAME})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tradepanels_version.h.in
                ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h @ONLY)
@@ -64,34 +66,12 @@ else()
     set_target_properties(tradepanels PROPERTIES INSTALL_RPATH "${_tradepanels_rpath}")
 endif()
 
-# Headers are picked by pattern rather than from the targets' source lists:
-# each folder adds its own sources, and a new public header should be
-# installed without touching this file.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/tradepanels
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-        COMPONENT development
-        FILES_MATCHING
-        PATTERN "*.h"
-        PATTERN "*_p.h" EXCLUDE)
-install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_export.h
-              ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels
+# The public headers and the export headers are installed where each
+# library is set up (tradepanels_add_library), from its list; the version
+# header is made here.
+install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h
+        DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}/tradepanels
         COMPONENT development)
-
-if(TRADEPANELS_STANDIN_HOST)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/host
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-            COMPONENT standin
-            FILES_MATCHING
-            PATTERN "*.h"
-            PATTERN "*_p.h" EXCLUDE
-            # The stand-in's sample profiles are compiled in as resources;
-            # without this the folder would be installed empty.
-            PATTERN "profiles" EXCLUDE)
-    install(FILES ${PROJECT_BINARY_DIR}/host/include/host/tradehost_export.h
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/host
-            COMPONENT standin)
-endif()
 
 install(EXPORT TradePanelsTargets
         NAMESPACE TradePanels::
@@ -107,12 +87,12 @@ if(TRADEPANELS_STANDIN_HOST)
 endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TradePanelsConfig.cmake.in
-                              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
+                              ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}Config.cmake
                               INSTALL_DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}ConfigVersion.cmake
                                  VERSION ${PROJECT_VERSION}
                                  COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
-              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+install(FILES ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}Config.cmake
+              ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}ConfigVersion.cmake
         DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
         COMPONENT development)
