@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <list>
 
@@ -39,7 +40,7 @@ void BM_refreshData(benchmark::State& state)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.textIndex");
+    bench::setFloor(state, "floor.convertCompare");
 }
 
 // The products change between two refreshes: the list is built anew.
@@ -119,6 +120,30 @@ void BM_floorTextIndex(benchmark::State& state)
         }
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(index);
+    }
+    bench::setCalls(state, 1);
+}
+
+// The least a refresh must do to learn that nothing changed: convert every
+// name and compare it, and the identifier, with the entry shown (texts in a
+// QStringList, identifiers in a QVector<int>).
+void BM_floorConvertCompare(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
+    const QString all = QStringLiteral("全部产品");
+    QStringList texts{all};
+    QVector<int> ids{-3};
+    for (const auto& product : profile.products) {
+        texts.append(VQ::sToQs(product->m_strName));
+        ids.append(product->m_nProductId);
+    }
+    for (auto _ : state) {
+        bool same = texts.size() == profile.products.size() + 1 && ids.at(0) == -3 && texts.at(0) == all;
+        for (int i = 0; same && i < profile.products.size(); ++i) {
+            const nnservice::CProduct& product = *profile.products.at(i);
+            same = ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == VQ::sToQs(product.m_strName);
+        }
+        benchmark::DoNotOptimize(same);
     }
     bench::setCalls(state, 1);
 }
@@ -221,6 +246,7 @@ BENCHMARK(BM_getProducts)->Name("product.getProducts")->Apply(sizes);
 BENCHMARK(BM_getAccounts)->Name("product.getAccounts")->Apply(sizes);
 BENCHMARK(BM_getAccountInfos)->Name("product.getAccountInfos")->Apply(sizes);
 BENCHMARK(BM_floorTextIndex)->Name("floor.textIndex")->Apply(sizes);
+BENCHMARK(BM_floorConvertCompare)->Name("floor.convertCompare")->Apply(sizes);
 BENCHMARK(BM_floorBoxStorage)->Name("floor.boxStorage")->Apply(sizes);
 BENCHMARK(BM_floorProductsCopy)->Name("floor.productsCopy")->Apply(sizes);
 BENCHMARK(BM_floorAccountLookups)->Name("floor.accountLookups")->Apply(sizes);
