@@ -86,7 +86,7 @@ public:
     }
 
     // The rows for `input`, at least `wanted` of them when there are so many.
-    void match(const QString& input, int wanted)
+    void setInput(const QString& input, int wanted)
     {
         if (m_valid && input == m_input) {
             fetch(wanted);
@@ -220,7 +220,7 @@ struct CAutoKeyboardLineEdit::Private
     {
         listModel.texts = &displayTexts();
         listModel.search = model;
-        listModel.match(filter, wanted);
+        listModel.setInput(filter, wanted);
     }
 
     void setFilter(const QString& text) { filter = text; }

@@ -220,6 +220,7 @@ void CProductInputSelectWidget::refreshData()
     int size = offset;
     // The name converted at the first difference, so it is not converted twice.
     QString pendingName;
+    bool pending = false;
     for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
         if (!product) {
             continue;
@@ -233,6 +234,7 @@ void CProductInputSelectWidget::refreshData()
             ++same;
         } else {
             pendingName = std::move(name);
+            pending = true;
         }
         if (isRemembered(*product)) {
             choice = size;
@@ -261,10 +263,10 @@ void CProductInputSelectWidget::refreshData()
                 continue;
             }
             if (position >= same) {
-                QString name = position == same && !pendingName.isNull() ? std::move(pendingName)
-                                                                         : VQ::sToQs(product->m_strName);
+                const QString name =
+                    position == same && pending ? pendingName : VQ::sToQs(product->m_strName);
                 items.append(makeItem(product->m_nProductId, name, product->m_strName));
-                texts.append(std::move(name));
+                texts.append(name);
                 // Positions before `same` were weighed in the comparison.
                 if (isRemembered(*product)) {
                     choice = position;
