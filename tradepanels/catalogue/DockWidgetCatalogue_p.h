@@ -2,6 +2,7 @@
 
 #include "tradepanels/catalogue/CDockWidgetInfo.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -22,8 +23,20 @@ using DockWidgetCatalogue = std::map<QString, CDockWidgetInfo>;
 // One entry per identifier, the first row of each.
 DockWidgetCatalogue buildDockWidgetCatalogue();
 
+// The entries of the map by hash of their identifier, for the look-ups: a
+// std::map::find compares the key with about seven others on its path, a
+// QHash hashes it once and mostly compares one. The index points into the
+// map's nodes, which never move, and stays right because the map is never
+// changed once built.
+using DockWidgetIndex = QHash<QString, const CDockWidgetInfo*>;
+
+DockWidgetIndex indexDockWidgetCatalogue(const DockWidgetCatalogue& catalogue);
+
 // The entry of `id`, or null.
-const CDockWidgetInfo* findDockWidgetInfo(const DockWidgetCatalogue& catalogue, const QString& id);
+inline const CDockWidgetInfo* findDockWidgetInfo(const DockWidgetIndex& index, const QString& id)
+{
+    return index.value(id);
+}
 
 struct DockWidgetRow
 {

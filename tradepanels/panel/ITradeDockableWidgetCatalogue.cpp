@@ -1,5 +1,5 @@
 // The catalogue queries of ITradeDockableWidget, answered from the map the
-// catalogue builds when the library is loaded.
+// catalogue builds when the library is loaded, through its hash index.
 
 #include "tradepanels/catalogue/DockWidgetCatalogue_p.h"
 #include "tradepanels/catalogue/TradeTypeAuth_p.h"
@@ -7,17 +7,21 @@
 
 namespace ZR {
 
+std::map<QString, CDockWidgetInfo> ITradeDockableWidget::s_dockWidgetInfo =
+    detail::buildDockWidgetCatalogue();
+
 namespace {
+
+// Defined after the map in the same file, so initialised after it.
+const detail::DockWidgetIndex s_dockWidgetIndex =
+    detail::indexDockWidgetCatalogue(ITradeDockableWidget::s_dockWidgetInfo);
 
 const CDockWidgetInfo* findEntry(const QString& id)
 {
-    return detail::findDockWidgetInfo(ITradeDockableWidget::s_dockWidgetInfo, id);
+    return detail::findDockWidgetInfo(s_dockWidgetIndex, id);
 }
 
 } // namespace
-
-std::map<QString, CDockWidgetInfo> ITradeDockableWidget::s_dockWidgetInfo =
-    detail::buildDockWidgetCatalogue();
 
 const std::map<QString, CDockWidgetInfo>& ITradeDockableWidget::dockWidgetInfos()
 {
