@@ -15,6 +15,15 @@
 //
 // The panel base holds the built map (ITradeDockableWidget::s_dockWidgetInfo)
 // and answers the catalogue queries from it.
+//
+// These rows and the caption rules (PanelTitleRules.cpp) are two lists of
+// the same panel kinds. Adding a kind takes a row here (whether it may be
+// copied, its trade types) and its caption rule there; the row count below,
+// the entry counts the tests and docs/catalogue.md give, and the snapshots
+// in tests/catalogue/data/ (their README says how) change with them. A kind
+// in one list and not the other fails catalogue_tests
+// (Catalogue.KindsHaveCaptionRules) unless that test lists it as intended,
+// with the reason.
 
 namespace ZR::detail {
 

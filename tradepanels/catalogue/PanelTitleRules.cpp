@@ -9,6 +9,10 @@ namespace {
 // Built on first use, after the rows it points into.
 const RuleTable& titleRules()
 {
+    // One row per panel kind, as in the catalogue (DockWidgetCatalogue_p.h
+    // says what adding a kind takes). The test that compares the two lists
+    // reads the identifiers from this file: keep each row's QStringLiteral
+    // identifier and its TitleRule kind together, at the row's start.
     // clang-format off
     static const TitleRule rows[] = {
         {QStringLiteral("act"), TitleRule::Act, QString(), 0, {}},

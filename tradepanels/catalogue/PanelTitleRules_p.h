@@ -4,13 +4,14 @@
 
 #include <cstddef>
 
-// The caption rules of the panel kinds, by identifier (getTitle() in
-// PanelTitle.cpp applies them).
+// The caption rules of the panel kinds, by identifier; getTitle() in
+// PanelTitle.cpp applies them.
 //
-// The rules and the catalogue (kDockWidgetRows in DockWidgetCatalogue_p.h)
-// are two lists of the same panel kinds. Adding a kind takes a row in each:
-// here its caption, there whether it may be copied and its trade types.
-// A kind in one list and not the other fails catalogue_tests
+// The rules (PanelTitleRules.cpp) and the catalogue rows (kDockWidgetRows in
+// DockWidgetCatalogue_p.h) are two lists of the same panel kinds. Adding a
+// kind takes its caption rule there and its catalogue row (whether it may be
+// copied, its trade types); what else changes with them is said beside the
+// catalogue rows. A kind in one list and not the other fails catalogue_tests
 // (Catalogue.KindsHaveCaptionRules) unless that test lists it as intended,
 // with the reason.
 

@@ -20,7 +20,8 @@ namespace ZR::detail {
 // for the same identifiers as by the catalogue's own look-up
 // (DockWidgetCatalogue_p.h). The hash may read any characters, but must read
 // them the same way on insertion and look-up; slots compare the hash, the
-// size and the first four characters before the rest.
+// size and the first four characters before the rest. The rows' identifiers
+// are unique (a repeated one would be found in its first slot only).
 class RuleTable
 {
 public:
