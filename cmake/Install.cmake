@@ -5,7 +5,7 @@
 # installs the library, its public headers under include/tradepanels/ and
 # lib/cmake/TradePanels/, and, built with the stand-in host, the stand-in
 # (libtradehost, the host declarations under include/host/, the program);
-# private *_p.h headers stay behind. A host project then writes
+# only the headers listed as public are installed. A host project then writes
 #   find_package(TradePanels REQUIRED)
 #   target_link_libraries(app PRIVATE TradePanels::tradepanels)
 # and gets the host library the library was built against with it.
@@ -64,34 +64,12 @@ else()
     set_target_properties(tradepanels PROPERTIES INSTALL_RPATH "${_tradepanels_rpath}")
 endif()
 
-# Headers are picked by pattern rather than from the targets' source lists:
-# each folder adds its own sources, and a new public header should be
-# installed without touching this file.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/tradepanels
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-        COMPONENT development
-        FILES_MATCHING
-        PATTERN "*.h"
-        PATTERN "*_p.h" EXCLUDE)
-install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_export.h
-              ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h
+# The public headers and the export headers are installed where each
+# library is set up (tradepanels_add_library), from its list; the version
+# header is made here.
+install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels
         COMPONENT development)
-
-if(TRADEPANELS_STANDIN_HOST)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/host
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-            COMPONENT standin
-            FILES_MATCHING
-            PATTERN "*.h"
-            PATTERN "*_p.h" EXCLUDE
-            # The stand-in's sample profiles are compiled in as resources;
-            # without this the folder would be installed empty.
-            PATTERN "profiles" EXCLUDE)
-    install(FILES ${PROJECT_BINARY_DIR}/host/include/host/tradehost_export.h
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/host
-            COMPONENT standin)
-endif()
 
 install(EXPORT TradePanelsTargets
         NAMESPACE TradePanels::
