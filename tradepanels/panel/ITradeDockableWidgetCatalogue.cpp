@@ -64,3 +64,10 @@ bool ITradeDockableWidget::hasAuthTradeType(const QString& id, nnservice::EKoTra
 }
 
 } // namespace ZR
+
+// The library has carried the map's look-up since its first release (the
+// baseline in abi/ lists it); the queries use the hash index instead, so it
+// is instantiated here on purpose. A host's own find() on the map has its own
+// copy either way; this keeps the released interface whole.
+template std::map<QString, ZR::CDockWidgetInfo>::const_iterator
+std::map<QString, ZR::CDockWidgetInfo>::find(const QString&) const;
