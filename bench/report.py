@@ -14,7 +14,7 @@ UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 # Ratio limits against each row's own floor; None: the row is reported only.
 RATIO_GOALS = {
-    "catalogue.getTitle": 1.25,
+    "catalogue.getTitle": 1.1,
     "catalogue.getDockWidgetInfo(id,info)": 1.1,
     "catalogue.getDockWidgetInfo(id)": 1.1,
     "catalogue.isCopiable": 1.1,
