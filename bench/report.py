@@ -23,6 +23,9 @@ RATIO_GOALS = {
     "panel.iAmAlive(dependent)": 0.6,
     "selector.reload": 1.15,
     "selector.selectGroup": 2.0,
+    "selector.openList": 1.0,
+    "selector.openList(first)": 1.0,
+    "selector.openList(cold)": None,  # no worse than before; see docs/performance.md
     "product.refreshData": 1.1,
     "product.refreshData(changed)": 1.1,
     "product.refreshData(changed,storage)": 1.1,
@@ -30,6 +33,7 @@ RATIO_GOALS = {
     "product.getAccounts": 2.0,
     "product.getAccountInfos": 2.0,
     "filter.setAccountInfos": 1.1,
+    "filter.setAccountInfos(sorted)": 1.1,
     "filter.setAccountInfos(unchanged)": 1.1,
     "heap.selector": 2.0,
     "heap.productBox": None,  # the bare floor leaves out what the layout holds
