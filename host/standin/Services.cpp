@@ -15,6 +15,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 using tradehost::detail::hex;
 using tradehost::detail::installedProfile;
 using tradehost::detail::recordCall;
@@ -55,7 +57,7 @@ bool LuaModuleCtrl::checkModule(const std::list<std::string>& modules)
     }
     recordCall("checkModule", [&] { return names.join(QLatin1Char(',')); });
     const QStringList& present = installedProfile().modules;
-    for (const QString& name : names) {
+    for (const QString& name : std::as_const(names)) {
         if (!present.contains(name)) {
             return false;
         }
@@ -295,6 +297,9 @@ CUserConfig& userConfig()
 class StandInVelmarAdaptor final : public IVelmarAdaptor
 {
 public:
+    StandInVelmarAdaptor() = default;
+    Q_DISABLE_COPY_MOVE(StandInVelmarAdaptor)
+
     bool isOnline() const override
     {
         recordCall("isOnline");

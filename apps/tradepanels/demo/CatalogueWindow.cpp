@@ -72,7 +72,8 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     setWindowTitle(tr("tradepanels catalogue"));
     resize(defaultWidth, defaultHeight);
 
-    for (const nnservice::EKoTraderType type : tpdemo::tradeTypeChoices()) {
+    const auto types = tpdemo::tradeTypeChoices();
+    for (const nnservice::EKoTraderType type : types) {
         m_tradeTypes->addItem(tradeTypeLabel(type), static_cast<int>(type));
     }
     m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(m_model->tradeType())));
