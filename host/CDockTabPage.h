@@ -2,9 +2,10 @@
 
 #include "host/tradehost_export.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 namespace VQ {
 
@@ -35,8 +36,8 @@ Q_SIGNALS:
     void titleChanged(const QString& title);
 
 private:
-    QPointer<QWidget> m_widget; // the panel leaves on release
-    QString m_title;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace VQ

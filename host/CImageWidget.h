@@ -5,10 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace VQ {
 
-/// Shows one image of the UI resources, named by its key. The stand-in draws
-/// the badge images "zr_img_message_num_1" ... "_9" and "_N" itself.
+/// Shows one image of the UI resources, named by its key.
 class TRADEHOST_EXPORT CImageWidget : public QWidget
 {
     Q_OBJECT
@@ -32,8 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_type;
-    QString m_imageKey;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace VQ

@@ -3,6 +3,8 @@
 #include "host/CSingletonT.h"
 #include "host/tradehost_export.h"
 
+#include <memory>
+
 /// The terminal's logging switchboard; reached as CLogCenter::instance() or
 /// CSingletonT<CLogCenter>::instance().
 class TRADEHOST_EXPORT CLogCenter : public CSingletonT<CLogCenter>
@@ -17,7 +19,8 @@ public:
     void setLogEnabled(bool enabled);
 
 private:
-    bool m_enabled;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// \cond

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <memory>
+
 namespace VQ {
 
 /// The terminal's skinned push button.
@@ -27,8 +29,8 @@ public:
     int buttonType() const;
 
 private:
-    QString m_imageKey;
-    int m_buttonType;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace VQ

@@ -2,6 +2,7 @@
 #include "host/IDockableWidget.h"
 #include "host/standin/StandIn_p.h"
 
+#include <QPointer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -9,7 +10,13 @@ namespace VQ {
 
 using tradehost::detail::recordCall;
 
-CDockTabPage::CDockTabPage(QWidget* parent) : QWidget(parent)
+struct CDockTabPage::Private
+{
+    QPointer<QWidget> widget; // the panel leaves on release
+    QString title;
+};
+
+CDockTabPage::CDockTabPage(QWidget* parent) : QWidget(parent), d(new Private)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,10 +30,10 @@ void CDockTabPage::setWidget(IDockableWidget* widget)
     if (this->widget() == widget) {
         return;
     }
-    if (m_widget) {
-        layout()->removeWidget(m_widget);
+    if (d->widget) {
+        layout()->removeWidget(d->widget);
     }
-    m_widget = widget;
+    d->widget = widget;
     if (widget) {
         widget->setParent(this);
         layout()->addWidget(widget);
@@ -38,16 +45,16 @@ IDockableWidget* CDockTabPage::widget() const
 {
     // A released panel leaves its page (it takes another parent or none)
     // but lives on: the page no longer holds it, and may take it back.
-    if (!m_widget || m_widget->parentWidget() != this) {
+    if (!d->widget || d->widget->parentWidget() != this) {
         return nullptr;
     }
-    return dynamic_cast<IDockableWidget*>(m_widget.data());
+    return dynamic_cast<IDockableWidget*>(d->widget.data());
 }
 
 void CDockTabPage::updateTitle(const QString& title)
 {
     recordCall("updateTitle", [&] { return title; });
-    m_title = title;
+    d->title = title;
     setWindowTitle(title);
     // The page may sit in the tab widget's stack directly or inside another
     // container: the tab belongs to whichever ancestor the tab widget holds.
@@ -73,7 +80,7 @@ void CDockTabPage::updateTitle(const QString& title)
 
 QString CDockTabPage::title() const
 {
-    return m_title;
+    return d->title;
 }
 
 } // namespace VQ

@@ -1,3 +1,5 @@
+// The stand-in has no image files: it draws the message badges
+// "zr_img_message_num_1" ... "_9" and "_N" itself, and nothing for other keys.
 #include "host/CImageWidget.h"
 
 #include <QPainter>
@@ -22,29 +24,35 @@ QString badgeText(const QString& key)
 
 } // namespace
 
+struct CImageWidget::Private
+{
+    int type = 0;
+    QString imageKey;
+};
+
 CImageWidget::CImageWidget(int type, const QString& imageKey, QWidget* parent)
-    : QWidget(parent), m_type(type), m_imageKey(imageKey)
+    : QWidget(parent), d(new Private{type, imageKey})
 {}
 
 CImageWidget::~CImageWidget() = default;
 
 void CImageWidget::setImage(const QString& imageKey)
 {
-    if (m_imageKey == imageKey) {
+    if (d->imageKey == imageKey) {
         return;
     }
-    m_imageKey = imageKey;
+    d->imageKey = imageKey;
     update();
 }
 
 QString CImageWidget::image() const
 {
-    return m_imageKey;
+    return d->imageKey;
 }
 
 int CImageWidget::type() const
 {
-    return m_type;
+    return d->type;
 }
 
 QSize CImageWidget::sizeHint() const
@@ -55,7 +63,7 @@ QSize CImageWidget::sizeHint() const
 void CImageWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    const QString text = badgeText(m_imageKey);
+    const QString text = badgeText(d->imageKey);
     if (text.isEmpty()) {
         return; // the stand-in has no image files
     }

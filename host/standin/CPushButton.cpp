@@ -2,9 +2,15 @@
 
 namespace VQ {
 
+struct CPushButton::Private
+{
+    QString imageKey;
+    int buttonType = 0;
+};
+
 CPushButton::CPushButton(const QString& imageKey, int buttonType, int padding, int minWidth, int radius,
                          int height, QWidget* parent)
-    : QPushButton(parent), m_imageKey(imageKey), m_buttonType(buttonType)
+    : QPushButton(parent), d(new Private{imageKey, buttonType})
 {
     Q_UNUSED(padding);
     Q_UNUSED(radius);
@@ -22,12 +28,12 @@ CPushButton::~CPushButton() = default;
 
 QString CPushButton::imageKey() const
 {
-    return m_imageKey;
+    return d->imageKey;
 }
 
 int CPushButton::buttonType() const
 {
-    return m_buttonType;
+    return d->buttonType;
 }
 
 } // namespace VQ

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace ZR {
+class CUserConfig;
+}
+
 namespace tradehost::detail {
 
 // The call record, reached without a call: the host answers questions on
@@ -59,6 +63,9 @@ inline const Profile& installedProfile()
 boost::shared_ptr<ZR::CAccount> accountByKey(const QString& key);
 boost::shared_ptr<nnservice::CProduct> productById(int id);
 nnservice::EBROKER_LOGIN_STATUS loginState(const QString& key);
+
+// The one user configuration, reached by both of its host accessors.
+ZR::CUserConfig& userConfig();
 
 // Frees every widget number of the dock window manager.
 void resetWidgetNumbers();

@@ -71,7 +71,7 @@ public:
     const TitleRule* find(const QString& id) const
     {
         const std::uint32_t h = hash(id);
-        const int size = id.size();
+        const qsizetype size = id.size();
         const std::uint64_t first = head(id);
         for (std::size_t slot = h & kMask;; slot = (slot + 1) & kMask) {
             const Slot& candidate = m_slots[slot];
@@ -95,7 +95,7 @@ private:
     struct Slot
     {
         std::uint32_t hash = 0;
-        int size = 0;
+        qsizetype size = 0;
         std::uint64_t head = 0; // the first four UTF-16 code units
         const TitleRule* rule = nullptr;
     };

@@ -1,0 +1,7 @@
+#include "host/IData.h"
+
+namespace nnservice {
+
+IData::~IData() = default;
+
+} // namespace nnservice

@@ -1,0 +1,7 @@
+#include "host/IVelmarAdaptor.h"
+
+namespace ZR {
+
+IVelmarAdaptor::~IVelmarAdaptor() = default;
+
+} // namespace ZR
