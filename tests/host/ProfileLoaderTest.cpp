@@ -1,6 +1,7 @@
 #include "host/standin/ProfileLoader.h"
 #include "host/CUserConfig.h"
 #include "host/CUserManager.h"
+#include "tests/support/StandInSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,11 +27,7 @@ using tradehost::ProfileLoader;
 
 namespace {
 
-class ProfileLoaderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ProfileLoader::resetStandIn(); }
-};
+using ProfileLoaderTest = testsupport::StandInTest;
 
 struct BrokenCase
 {
