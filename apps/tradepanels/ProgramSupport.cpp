@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QtGlobal>
 
-#include <cstdlib>
 #include <memory>
 
 #ifdef _WIN32
@@ -43,60 +42,6 @@ void printError(const QString& message)
 {
     writeText(stderr, QStringLiteral("tradepanels: ") + message + QLatin1Char('\n'));
     std::fflush(stderr);
-}
-
-namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-
-bool usesX11(const QString& platform)
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Qt's default here; other platforms (offscreen, vnc, ...) are the user's
-    // own choice.
-    return platform.isEmpty() || platform.startsWith(QLatin1String("xcb"));
-#else
-    Q_UNUSED(platform);
-    return false;
-#endif
-}
-
-void printNoDisplay(const QString& reason)
-{
-    printError(QStringLiteral("demo: %1; use --screenshot FILE.png to render the window to a file, or run "
-                              "with QT_QPA_PLATFORM=offscreen")
-                   .arg(reason));
-}
-
-// Qt reports a window system it cannot open as a fatal message, then aborts.
-void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-        printNoDisplay(
-            usesX11(platform)
-                ? QStringLiteral("cannot open the display \"%1\"").arg(qEnvironmentVariable("DISPLAY"))
-                : QStringLiteral("cannot start the window system \"%1\"").arg(platform));
-        std::_Exit(2);
-    }
-    g_previousHandler(type, context, message);
-}
-
-} // namespace
-
-bool beginDisplayGuard()
-{
-    if (usesX11(qEnvironmentVariable("QT_QPA_PLATFORM")) && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        printNoDisplay(QStringLiteral("no display (DISPLAY is not set)"));
-        return false;
-    }
-    g_previousHandler = qInstallMessageHandler(exitOnFatal);
-    return true;
-}
-
-void endDisplayGuard()
-{
-    qInstallMessageHandler(g_previousHandler);
 }
 
 void configureLogging()

@@ -34,12 +34,4 @@ bool installProfile(const QString& path, const QByteArray& localPath = QByteArra
 // whose command line is not in bytes.
 QByteArray localOptionValue(int argc, const char* const* argv, const char* name, const QString& value);
 
-// For demo, before its QApplication: when the window system Qt will use is
-// known to be out of reach (X11 without DISPLAY), prints how to run without a
-// display and returns false. Until endDisplayGuard(), a window system that
-// Qt still fails to open (a DISPLAY with no server behind it) ends the
-// program the same way, with status 2, instead of Qt's abort.
-bool beginDisplayGuard();
-void endDisplayGuard();
-
 } // namespace tpcli

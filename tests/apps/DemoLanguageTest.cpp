@@ -1,5 +1,6 @@
 // The reference host speaks one language: Chinese, the library's, unless
 // English is asked for or the user's locale prefers it.
+#include "apps/tradepanels/demo/CatalogueWindow.h"
 #include "apps/tradepanels/demo/DemoMainWindow.h"
 #include "apps/tradepanels/demo/DemoPanel.h"
 #include "apps/tradepanels/demo/Translations.h"
@@ -85,6 +86,9 @@ TEST_F(DemoLanguageWindowTest, ChineseTranslatesTheHostsTextsAndKeepsTheLibrarys
                                          QString::fromUtf8("消息(&M)")}));
     EXPECT_EQ(m_window->action(QStringLiteral("closeTabAction"))->text(), QString::fromUtf8("关闭标签(&T)"));
     EXPECT_EQ(groupSelectorName(), QString::fromUtf8("账户组"));
+    m_window->showCatalogue();
+    ASSERT_TRUE(m_window->catalogueWindow());
+    EXPECT_EQ(m_window->catalogueWindow()->windowTitle(), QString::fromUtf8("tradepanels 面板目录"));
 }
 
 TEST_F(DemoLanguageWindowTest, EnglishKeepsTheHostsTextsAndTranslatesTheLibrarysOwn)

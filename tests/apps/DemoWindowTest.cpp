@@ -196,7 +196,7 @@ TEST_F(DemoWindowTest, TheCatalogueOpensUnderTheWindowsTradeType)
 {
     m_window->setTradeType(nnservice::TRADER_TYPE_FUTURE);
     m_window->showCatalogue();
-    const QPointer<tpcli::CatalogueWindow> catalogue = m_window->catalogueWindow();
+    const QPointer<tpdemo::CatalogueWindow> catalogue = m_window->catalogueWindow();
     ASSERT_TRUE(catalogue);
     const auto* chooser = catalogue->findChild<QComboBox*>();
     ASSERT_TRUE(chooser);

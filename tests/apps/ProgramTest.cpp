@@ -419,6 +419,12 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
     run = runProgram({"demo", "--language", "en", "--settings", ini, "--screenshot", png});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("Saved profile not loaded")) << run.err.toStdString();
+    // The program's own notes are translated as the window's texts are.
+    QSettings(ini, QSettings::IniFormat).setValue("window/profile", m_dir.filePath("gone.json"));
+    run = runProgram({"demo", "--language", "zh", "--settings", ini, "--screenshot", png});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8("未载入保存的配置")))
+        << run.err.toStdString();
 
     // A damaged file is a note, never a failure.
     const QString junk = writeFile("junk.ini", QByteArray("\x89PNG\r\n\x1a\n\0[\xff=\n", 13));

@@ -1,9 +1,6 @@
 #include "apps/tradepanels/demo/AccountTable.h"
 
 #include "apps/tradepanels/demo/AccountTableModel.h"
-#include "host/CEnv.h"
-#include "host/EBrokerLoginStatus.h"
-#include "host/EKOBrokerType.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -42,49 +39,6 @@ QTableView* createAccountView(AccountTableModel* model, QWidget* parent)
     table->horizontalHeader()->resizeSection(AccountTableModel::KeyColumn, keyColumnWidth);
     table->horizontalHeader()->resizeSection(AccountTableModel::BrokerTypeColumn, brokerTypeColumnWidth);
     return table;
-}
-
-QString brokerTypeText(int brokerType)
-{
-    QString name;
-    switch (brokerType) {
-    case nnservice::BROKER_TYPE_FUTURE:
-        name = QStringLiteral("期货");
-        break;
-    case nnservice::BROKER_TYPE_STOCK:
-        name = QStringLiteral("股票");
-        break;
-    case nnservice::BROKER_TYPE_CREDIT:
-        name = QStringLiteral("信用");
-        break;
-    case nnservice::BROKER_TYPE_STOCK_OPTION:
-        name = QStringLiteral("期权");
-        break;
-    case nnservice::BROKER_TYPE_GOLD:
-        name = QStringLiteral("黄金");
-        break;
-    case nnservice::BROKER_TYPE_OUTER:
-        name = QStringLiteral("外盘");
-        break;
-    case nnservice::BROKER_TYPE_HKSTOCK:
-        name = QStringLiteral("港股通");
-        break;
-    case nnservice::BROKER_TYPE_BOND:
-        name = QStringLiteral("债券");
-        break;
-    case nnservice::BROKER_TYPE_PRODUCT:
-        name = QStringLiteral("产品");
-        break;
-    default:
-        break;
-    }
-    return name.isEmpty() ? QString::number(brokerType) : QStringLiteral("%1 %2").arg(brokerType).arg(name);
-}
-
-bool isLoggedIn(const nnservice::CAccountInfo& account)
-{
-    return nnservice::isLoginStatusReady(
-        CSingletonT<ZR::CEnv>::instance()->getVelmarAdaptor()->getBrokerLoginStatus(account.getKey()));
 }
 
 } // namespace accounttable

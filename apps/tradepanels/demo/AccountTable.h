@@ -1,9 +1,5 @@
 #pragma once
 
-#include "host/CAccountInfo.h"
-
-#include <QString>
-
 class QTableView;
 class QWidget;
 
@@ -17,10 +13,6 @@ namespace accounttable {
 // A read-only view of the model with fixed row heights, so that a long
 // table costs only its visible rows.
 QTableView* createAccountView(AccountTableModel* model, QWidget* parent);
-// The broker type as "2 股票" style text.
-QString brokerTypeText(int brokerType);
-// Whether the host reports the account as logged in.
-bool isLoggedIn(const nnservice::CAccountInfo& account);
 
 } // namespace accounttable
 

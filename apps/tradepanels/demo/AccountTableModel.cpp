@@ -1,6 +1,8 @@
 #include "apps/tradepanels/demo/AccountTableModel.h"
 
-#include "apps/tradepanels/demo/AccountTable.h"
+#include "host/CEnv.h"
+#include "host/EBrokerLoginStatus.h"
+#include "host/EKOBrokerType.h"
 
 #include <QColor>
 
@@ -10,6 +12,51 @@ namespace {
 
 const QColor loggedInColour(0x3f, 0xc0, 0x6a);
 const QColor loggedOutColour(0x8a, 0x90, 0x99);
+
+// The broker type as "2 股票" style text.
+QString brokerTypeText(int brokerType)
+{
+    QString name;
+    switch (brokerType) {
+    case nnservice::BROKER_TYPE_FUTURE:
+        name = QStringLiteral("期货");
+        break;
+    case nnservice::BROKER_TYPE_STOCK:
+        name = QStringLiteral("股票");
+        break;
+    case nnservice::BROKER_TYPE_CREDIT:
+        name = QStringLiteral("信用");
+        break;
+    case nnservice::BROKER_TYPE_STOCK_OPTION:
+        name = QStringLiteral("期权");
+        break;
+    case nnservice::BROKER_TYPE_GOLD:
+        name = QStringLiteral("黄金");
+        break;
+    case nnservice::BROKER_TYPE_OUTER:
+        name = QStringLiteral("外盘");
+        break;
+    case nnservice::BROKER_TYPE_HKSTOCK:
+        name = QStringLiteral("港股通");
+        break;
+    case nnservice::BROKER_TYPE_BOND:
+        name = QStringLiteral("债券");
+        break;
+    case nnservice::BROKER_TYPE_PRODUCT:
+        name = QStringLiteral("产品");
+        break;
+    default:
+        break;
+    }
+    return name.isEmpty() ? QString::number(brokerType) : QStringLiteral("%1 %2").arg(brokerType).arg(name);
+}
+
+// Whether the host reports the account as logged in.
+bool isLoggedIn(const nnservice::CAccountInfo& account)
+{
+    return nnservice::isLoginStatusReady(
+        CSingletonT<ZR::CEnv>::instance()->getVelmarAdaptor()->getBrokerLoginStatus(account.getKey()));
+}
 
 } // namespace
 
@@ -27,7 +74,7 @@ void AccountTableModel::setAccounts(const std::vector<boost::shared_ptr<nnservic
         if (!account) {
             continue;
         }
-        const bool loggedIn = accounttable::isLoggedIn(*account);
+        const bool loggedIn = isLoggedIn(*account);
         m_rows.push_back({account, loggedIn});
         m_loggedIn += loggedIn ? 1 : 0;
     }
@@ -62,7 +109,7 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
     case KeyColumn:
         return QString::fromStdString(row.account->getKey());
     case BrokerTypeColumn:
-        return accounttable::brokerTypeText(row.account->m_nBrokerType);
+        return brokerTypeText(row.account->m_nBrokerType);
     case LoggedInColumn:
         return row.loggedIn ? tr("● yes") : tr("○ no");
     default:

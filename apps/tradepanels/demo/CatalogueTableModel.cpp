@@ -3,7 +3,7 @@
 #include "tradepanels/catalogue/PanelTitle.h"
 #include "tradepanels/panel/ITradeDockableWidget.h"
 
-namespace tpcli {
+namespace tpdemo {
 
 CatalogueTableModel::CatalogueTableModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -92,4 +92,4 @@ QVariant CatalogueTableModel::headerData(int section, Qt::Orientation orientatio
     }
 }
 
-} // namespace tpcli
+} // namespace tpdemo

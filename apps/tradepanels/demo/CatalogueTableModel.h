@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVector>
 
-namespace tpcli {
+namespace tpdemo {
 
 // The panel catalogue as a table, answered under one trade type.
 class CatalogueTableModel : public QAbstractTableModel
@@ -50,4 +50,4 @@ private:
     QVector<Row> m_rows;
 };
 
-} // namespace tpcli
+} // namespace tpdemo

@@ -16,7 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace tpcli {
+namespace tpdemo {
 
 namespace {
 
@@ -25,9 +25,8 @@ constexpr int defaultWidth = 1000;
 constexpr int defaultHeight = 640;
 constexpr int idColumnWidth = 220;
 
-using tpdemo::hexText;
-
-QString tradeTypeLabel(nnservice::EKoTraderType type)
+// An entry of the trade type box: value, constant name, display name.
+QString tradeTypeBoxText(nnservice::EKoTraderType type)
 {
     QString name = ZR::tradeTypeName(type);
     if (name.isEmpty() && type == nnservice::TRADER_TYPE_SET_C5DFF) {
@@ -72,8 +71,8 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     setWindowTitle(tr("tradepanels catalogue"));
     resize(defaultWidth, defaultHeight);
 
-    for (const nnservice::EKoTraderType type : tpdemo::tradeTypeChoices()) {
-        m_tradeTypes->addItem(tradeTypeLabel(type), static_cast<int>(type));
+    for (const nnservice::EKoTraderType type : tradeTypeChoices()) {
+        m_tradeTypes->addItem(tradeTypeBoxText(type), static_cast<int>(type));
     }
     m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(m_model->tradeType())));
     connect(m_tradeTypes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -131,4 +130,4 @@ void CatalogueWindow::onTradeTypeChosen(int comboIndex)
     m_model->setTradeType(static_cast<nnservice::EKoTraderType>(m_tradeTypes->itemData(comboIndex).toInt()));
 }
 
-} // namespace tpcli
+} // namespace tpdemo

@@ -7,7 +7,7 @@
 class QComboBox;
 class QTableView;
 
-namespace tpcli {
+namespace tpdemo {
 
 class CatalogueTableModel;
 
@@ -30,4 +30,4 @@ private:
     QTableView* m_view;
 };
 
-} // namespace tpcli
+} // namespace tpdemo

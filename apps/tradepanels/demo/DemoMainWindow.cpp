@@ -499,7 +499,7 @@ QDialog* DemoMainWindow::settingDialog() const
     return m_settingDialog;
 }
 
-tpcli::CatalogueWindow* DemoMainWindow::catalogueWindow() const
+CatalogueWindow* DemoMainWindow::catalogueWindow() const
 {
     return m_catalogue;
 }
@@ -522,7 +522,7 @@ void DemoMainWindow::showSettingPage(int pageId)
 void DemoMainWindow::showCatalogue()
 {
     if (!m_catalogue) {
-        m_catalogue = new tpcli::CatalogueWindow(m_profileLabel, this);
+        m_catalogue = new CatalogueWindow(m_profileLabel, this);
         m_catalogue->setAttribute(Qt::WA_DeleteOnClose);
         // It opens under the window's trade type; once open, it keeps the
         // one chosen in it.

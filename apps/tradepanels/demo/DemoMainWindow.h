@@ -22,12 +22,9 @@ namespace ZR {
 class CViewMessagesWidget;
 } // namespace ZR
 
-namespace tpcli {
-class CatalogueWindow;
-}
-
 namespace tpdemo {
 
+class CatalogueWindow;
 class DemoPanel;
 class DockAreas;
 class MessageCentre;
@@ -116,7 +113,7 @@ public:
     // The page last asked for through sig_showSettingPage, -1 before.
     int lastSettingPage() const { return m_lastSettingPage; }
     QDialog* settingDialog() const;
-    tpcli::CatalogueWindow* catalogueWindow() const;
+    CatalogueWindow* catalogueWindow() const;
     // The window's actions by object name ("closeTabAction", ...).
     QAction* action(const QString& name) const;
 
@@ -154,7 +151,7 @@ private:
     QStringList m_notes;
     int m_lastSettingPage = -1;
     QPointer<QDialog> m_settingDialog;
-    QPointer<tpcli::CatalogueWindow> m_catalogue;
+    QPointer<CatalogueWindow> m_catalogue;
 };
 
 } // namespace tpdemo

@@ -172,69 +172,7 @@
     </message>
 </context>
 <context>
-    <name>tpcli::CatalogueTableModel</name>
-    <message>
-        <source>yes</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Identifier</source>
-        <translation>Identifier</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Caption</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>Allowed</translation>
-    </message>
-    <message>
-        <source>Authorized</source>
-        <translation>Authorized</translation>
-    </message>
-    <message>
-        <source>Copiable</source>
-        <translation>Copiable</translation>
-    </message>
-</context>
-<context>
-    <name>tpcli::CatalogueWindow</name>
-    <message>
-        <source>tradepanels catalogue</source>
-        <translation>tradepanels catalogue</translation>
-    </message>
-    <message>
-        <source>&amp;Trade type:</source>
-        <translation>&amp;Trade type:</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, trading auth %9</source>
-        <translation>Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, trading auth %9</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Panel kinds</source>
-        <translation>Panel kinds</translation>
-    </message>
-</context>
-<context>
-    <name>tpcli::Demo</name>
+    <name>tpcli::DemoCommand</name>
     <message>
         <source>Saved profile not loaded (%1 is not a regular file); the built-in sample is used</source>
         <translation>Saved profile not loaded (%1 is not a regular file); the built-in sample is used</translation>
@@ -298,6 +236,68 @@
             <numerusform> (reported once: once per product of the group an account holds)</numerusform>
             <numerusform> (reported %n times: once per product of the group an account holds)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tpdemo::CatalogueTableModel</name>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>Authorized</source>
+        <translation>Authorized</translation>
+    </message>
+    <message>
+        <source>Copiable</source>
+        <translation>Copiable</translation>
+    </message>
+</context>
+<context>
+    <name>tpdemo::CatalogueWindow</name>
+    <message>
+        <source>tradepanels catalogue</source>
+        <translation>tradepanels catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;Trade type:</source>
+        <translation>&amp;Trade type:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, trading auth %9</source>
+        <translation>Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, trading auth %9</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Panel kinds</source>
+        <translation>Panel kinds</translation>
     </message>
 </context>
 <context>

@@ -172,69 +172,7 @@
     </message>
 </context>
 <context>
-    <name>tpcli::CatalogueTableModel</name>
-    <message>
-        <source>yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Identifier</source>
-        <translation>标识</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>标题</translation>
-    </message>
-    <message>
-        <source>Allowed</source>
-        <translation>允许</translation>
-    </message>
-    <message>
-        <source>Authorized</source>
-        <translation>已授权</translation>
-    </message>
-    <message>
-        <source>Copiable</source>
-        <translation>可复制</translation>
-    </message>
-</context>
-<context>
-    <name>tpcli::CatalogueWindow</name>
-    <message>
-        <source>tradepanels catalogue</source>
-        <translation>tradepanels 面板目录</translation>
-    </message>
-    <message>
-        <source>&amp;Trade type:</source>
-        <translation>交易类型(&amp;T)：</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, trading auth %9</source>
-        <translation>配置：%1 | 角色代码 %2 | 交易类型权限：%3 | 模块：%4 | pemvaro %5，lorn 客户端 %6，组合调仓 %7，仅审批 %8，交易授权 %9</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Panel kinds</source>
-        <translation>面板种类</translation>
-    </message>
-</context>
-<context>
-    <name>tpcli::Demo</name>
+    <name>tpcli::DemoCommand</name>
     <message>
         <source>Saved profile not loaded (%1 is not a regular file); the built-in sample is used</source>
         <translation>未载入保存的配置（%1 不是普通文件）；使用内置示例</translation>
@@ -296,6 +234,68 @@
         <translation>
             <numerusform>（共报告 %n 次：账户持有组内几个产品就报告几次）</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tpdemo::CatalogueTableModel</name>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>标识</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Authorized</source>
+        <translation>已授权</translation>
+    </message>
+    <message>
+        <source>Copiable</source>
+        <translation>可复制</translation>
+    </message>
+</context>
+<context>
+    <name>tpdemo::CatalogueWindow</name>
+    <message>
+        <source>tradepanels catalogue</source>
+        <translation>tradepanels 面板目录</translation>
+    </message>
+    <message>
+        <source>&amp;Trade type:</source>
+        <translation>交易类型(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Profile: %1 | role code %2 | trade-type rights: %3 | modules: %4 | pemvaro %5, lorn client %6, portfolio revolving %7, approve only %8, trading auth %9</source>
+        <translation>配置：%1 | 角色代码 %2 | 交易类型权限：%3 | 模块：%4 | pemvaro %5，lorn 客户端 %6，组合调仓 %7，仅审批 %8，交易授权 %9</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Panel kinds</source>
+        <translation>面板种类</translation>
     </message>
 </context>
 <context>
