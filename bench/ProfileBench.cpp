@@ -6,8 +6,6 @@
 
 #include "host/standin/ProfileLoader.h"
 
-#include <boost/make_shared.hpp>
-
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -72,7 +70,7 @@ tradehost::Profile plainProfile(const QJsonObject& root)
     for (const QJsonValue& value : root.value(QLatin1String("accounts")).toArray()) {
         const QJsonObject object = value.toObject();
         const QString key = object.value(QLatin1String("key")).toString();
-        const auto account = boost::make_shared<ZR::CAccount>();
+        const auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
         account->m_strKey = key.toStdString();
         account->m_nBrokerType = object.value(QLatin1String("brokerType")).toInt();
         account->m_strName = object.value(QLatin1String("name")).toString().toStdString();
@@ -86,7 +84,7 @@ tradehost::Profile plainProfile(const QJsonObject& root)
     }
     for (const QJsonValue& value : root.value(QLatin1String("products")).toArray()) {
         const QJsonObject object = value.toObject();
-        const auto product = boost::make_shared<nnservice::CProduct>();
+        const auto product = boost::shared_ptr<nnservice::CProduct>(new nnservice::CProduct);
         product->m_nProductId = object.value(QLatin1String("id")).toInt();
         product->m_strName = object.value(QLatin1String("name")).toString().toStdString();
         for (const QJsonValue& key : object.value(QLatin1String("accounts")).toArray()) {

@@ -1,8 +1,6 @@
 // Reading a profile's sections from its text.
 #include "host/standin/ProfileParser_p.h"
 
-#include <boost/make_shared.hpp>
-
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -472,7 +470,9 @@ private:
         if (m_accounts.contains(key)) {
             return r.fail(keyPlace, QStringLiteral("duplicate account \"%1\"").arg(key));
         }
-        const auto account = boost::make_shared<ZR::CAccount>();
+        // Not make_shared: the control block of shared_ptr(new) is the type the
+        // stand-in's binary interface has always carried.
+        const auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
         account->m_strKey = key.toStdString();
         account->m_strAccountId = account->m_strKey;
         bool loggedIn = false;
@@ -516,7 +516,7 @@ private:
         if (id.isUndefined()) {
             return r.fail(place, QStringLiteral("missing \"id\""));
         }
-        const auto product = boost::make_shared<nnservice::CProduct>();
+        const auto product = boost::shared_ptr<nnservice::CProduct>(new nnservice::CProduct);
         if (!r.toInt(id, Place(place, "id"), product->m_nProductId)) {
             return false;
         }
