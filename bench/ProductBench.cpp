@@ -1,14 +1,24 @@
 // The product search box against building the same text list and index.
 #include "bench/BenchSupport.h"
 
+#include "host/CAutoKeyboardLineEdit.h"
 #include "host/StringConvert.h"
 #include "tradepanels/selectors/CProductInputSelectWidget.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QMap>
 #include <QStringList>
+#include <QStringListModel>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <list>
 
@@ -39,7 +49,7 @@ void BM_refreshData(benchmark::State& state)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.textIndex");
+    bench::setFloor(state, "floor.convertCompare");
 }
 
 // The products change between two refreshes: the list is built anew.
@@ -119,6 +129,30 @@ void BM_floorTextIndex(benchmark::State& state)
         }
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(index);
+    }
+    bench::setCalls(state, 1);
+}
+
+// The least a refresh must do to learn that nothing changed: convert every
+// name and compare it, and the identifier, with the entry shown (texts in a
+// QStringList, identifiers in a QVector<int>).
+void BM_floorConvertCompare(benchmark::State& state)
+{
+    const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
+    const QString all = QStringLiteral("全部产品");
+    QStringList texts{all};
+    QVector<int> ids{-3};
+    for (const auto& product : profile.products) {
+        texts.append(VQ::sToQs(product->m_strName));
+        ids.append(product->m_nProductId);
+    }
+    for (auto _ : state) {
+        bool same = texts.size() == profile.products.size() + 1 && ids.at(0) == -3 && texts.at(0) == all;
+        for (int i = 0; same && i < profile.products.size(); ++i) {
+            const nnservice::CProduct& product = *profile.products.at(i);
+            same = ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == VQ::sToQs(product.m_strName);
+        }
+        benchmark::DoNotOptimize(same);
     }
     bench::setCalls(state, 1);
 }
@@ -212,6 +246,162 @@ void BM_floorAccountInfoList(benchmark::State& state)
     bench::setCalls(state, 1);
 }
 
+// Typing into the product box: the first key (from an empty edit), a
+// narrowing key (the text grows by one character), and the first key after
+// a refresh dropped the edit's copy of the entries (cold). A key is one key
+// press and release sent to the line edit, then the events it leaves queued
+// (the list laid out, filled as far as it is shown, painted) are handled.
+void typingSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("products")->Unit(benchmark::kMicrosecond);
+}
+
+void sendKey(QWidget* target, char key)
+{
+    const QString text{QLatin1Char(key)};
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (key - '0'), Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (key - '0'), Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+enum class Keystroke
+{
+    First,
+    Narrowing,
+    Cold
+};
+
+// Names are "产品<n>": "1" matches about half of them, "12" about one in
+// twenty at a million, and both keep matching past the rows shown.
+struct TypedBox
+{
+    explicit TypedBox(int products) : box(products)
+    {
+        box.widget.resize(240, 24);
+        box.widget.show();
+        line = box.widget.getAutoKeyboardLineEdit()->findChild<QLineEdit*>();
+        QApplication::processEvents();
+    }
+    void reset(Keystroke keystroke)
+    {
+        box.widget.setCurrentIndex(0);
+        line->clear();
+        if (keystroke == Keystroke::Cold) {
+            box.widget.getAutoKeyboardLineEdit()->clearCache();
+        }
+        QApplication::processEvents();
+        if (keystroke == Keystroke::Narrowing) {
+            sendKey(line, '1');
+        }
+    }
+    Box box;
+    QLineEdit* line = nullptr;
+};
+
+void productTyping(benchmark::State& state, Keystroke keystroke, const char* floor)
+{
+    TypedBox typed(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        typed.reset(keystroke);
+        state.ResumeTiming();
+        sendKey(typed.line, keystroke == Keystroke::Narrowing ? '2' : '1');
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, floor);
+}
+
+void BM_typeFirst(benchmark::State& state)
+{
+    productTyping(state, Keystroke::First, "floor.completerFirst");
+}
+void BM_typeNarrowing(benchmark::State& state)
+{
+    productTyping(state, Keystroke::Narrowing, "floor.completerNarrowing");
+}
+void BM_typeCold(benchmark::State& state)
+{
+    productTyping(state, Keystroke::Cold, "floor.completerCold");
+}
+
+// The same keys in an editable QComboBox holding the same texts, completed
+// by a QCompleter that matches anywhere in the text, ignoring case, in a
+// popup of ten rows of uniform height: Qt's own type-ahead list. It finds
+// matches as the popup shows them and narrows from the previous ones; its
+// cache of earlier inputs is dropped before each key, so no key is answered
+// from a previous iteration.
+struct CompleterBox
+{
+    explicit CompleterBox(int products)
+    {
+        const tradehost::Profile& profile = bench::productProfile(products);
+        QStringList texts{QStringLiteral("全部产品")};
+        texts.reserve(profile.products.size() + 1);
+        for (const auto& product : profile.products) {
+            texts.append(VQ::sToQs(product->m_strName));
+        }
+        model.setStringList(texts);
+        combo.setEditable(true);
+        combo.setModel(&model);
+        completer = new QCompleter(&model, &combo);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setMaxVisibleItems(10);
+        if (auto* view = qobject_cast<QListView*>(completer->popup())) {
+            view->setUniformItemSizes(true);
+        }
+        combo.setCompleter(completer);
+        combo.resize(240, 24);
+        combo.show();
+        line = combo.lineEdit();
+        QApplication::processEvents();
+    }
+    void reset(Keystroke keystroke)
+    {
+        completer->popup()->hide();
+        line->clear();
+        // A new matching engine: nothing is answered from an earlier key.
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        QApplication::processEvents();
+        if (keystroke == Keystroke::Narrowing) {
+            sendKey(line, '1');
+        }
+    }
+    QStringListModel model;
+    QComboBox combo;
+    QCompleter* completer = nullptr;
+    QLineEdit* line = nullptr;
+};
+
+void completerTyping(benchmark::State& state, Keystroke keystroke)
+{
+    CompleterBox box(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.reset(keystroke);
+        state.ResumeTiming();
+        sendKey(box.line, keystroke == Keystroke::Narrowing ? '2' : '1');
+    }
+    bench::setCalls(state, 1);
+}
+
+void BM_floorCompleterFirst(benchmark::State& state)
+{
+    completerTyping(state, Keystroke::First);
+}
+void BM_floorCompleterNarrowing(benchmark::State& state)
+{
+    completerTyping(state, Keystroke::Narrowing);
+}
+void BM_floorCompleterCold(benchmark::State& state)
+{
+    completerTyping(state, Keystroke::Cold);
+}
+
 } // namespace
 
 BENCHMARK(BM_refreshData)->Name("product.refreshData")->Apply(sizes);
@@ -221,7 +411,14 @@ BENCHMARK(BM_getProducts)->Name("product.getProducts")->Apply(sizes);
 BENCHMARK(BM_getAccounts)->Name("product.getAccounts")->Apply(sizes);
 BENCHMARK(BM_getAccountInfos)->Name("product.getAccountInfos")->Apply(sizes);
 BENCHMARK(BM_floorTextIndex)->Name("floor.textIndex")->Apply(sizes);
+BENCHMARK(BM_floorConvertCompare)->Name("floor.convertCompare")->Apply(sizes);
 BENCHMARK(BM_floorBoxStorage)->Name("floor.boxStorage")->Apply(sizes);
 BENCHMARK(BM_floorProductsCopy)->Name("floor.productsCopy")->Apply(sizes);
 BENCHMARK(BM_floorAccountLookups)->Name("floor.accountLookups")->Apply(sizes);
 BENCHMARK(BM_floorAccountInfoList)->Name("floor.accountInfoList")->Apply(sizes);
+BENCHMARK(BM_typeFirst)->Name("product.type(first)")->Apply(typingSizes);
+BENCHMARK(BM_typeNarrowing)->Name("product.type(narrowing)")->Apply(typingSizes);
+BENCHMARK(BM_typeCold)->Name("product.type(cold)")->Apply(typingSizes);
+BENCHMARK(BM_floorCompleterFirst)->Name("floor.completerFirst")->Apply(typingSizes);
+BENCHMARK(BM_floorCompleterNarrowing)->Name("floor.completerNarrowing")->Apply(typingSizes);
+BENCHMARK(BM_floorCompleterCold)->Name("floor.completerCold")->Apply(typingSizes);

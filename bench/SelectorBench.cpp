@@ -6,11 +6,14 @@
 #include "host/EKoTraderType.h"
 #include "tradepanels/selectors/CAccountGroupSelector.h"
 
+#include <QComboBox>
 #include <QHash>
+#include <QMenu>
 #include <QVariant>
 #include <QVariantList>
 
 #include <list>
+#include <memory>
 
 namespace {
 
@@ -109,9 +112,133 @@ void BM_floorGroupAccounts(benchmark::State& state)
     bench::setCalls(state, 1);
 }
 
+// Opening the list and closing it again, as a user looks at it and leaves
+// it, with the entries as the last reload left them.
+void closeList(ZR::CAccountGroupSelector& selector)
+{
+    if (auto* menu = selector.comboButton()->findChild<QMenu*>()) {
+        menu->hide();
+    }
+}
+
+void BM_openList(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+    selector.resize(160, 24);
+    selector.reload();
+    selector.comboButton()->setCurrentItem(groups / 2);
+    for (auto _ : state) {
+        selector.comboButton()->showPopup();
+        closeList(selector);
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.comboBoxOpen");
+}
+
+// The first opening after a reload, reload included.
+void BM_openListFirst(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+    selector.resize(160, 24);
+    selector.reload();
+    selector.comboButton()->setCurrentItem(groups / 2);
+    for (auto _ : state) {
+        selector.reload();
+        selector.comboButton()->showPopup();
+        closeList(selector);
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.comboBoxRefillOpen");
+}
+
+// A selector made, filled and opened once, then destroyed.
+void BM_openListCold(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+    for (auto _ : state) {
+        ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+        selector.resize(160, 24);
+        selector.reload();
+        selector.comboButton()->showPopup();
+        closeList(selector);
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.comboBoxCold");
+}
+
+// A QComboBox holding the same entries (text and group key), filled by hand.
+void fillComboBox(QComboBox& combo, const QVector<ZR::CAccountGroup>& list)
+{
+    const QString all = QStringLiteral("全部账号");
+    combo.clear();
+    combo.addItem(all, QVariant(QVariantList{-2, all}));
+    for (const ZR::CAccountGroup& group : list) {
+        combo.addItem(group.m_qsName, QVariant(QVariantList{2, group.m_qsName}));
+    }
+}
+
+void BM_floorComboBoxOpen(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
+    QComboBox combo;
+    combo.resize(160, 24);
+    combo.setMaxVisibleItems(20);
+    fillComboBox(combo, profile.accountGroups.value(2));
+    combo.setCurrentIndex(groups / 2);
+    for (auto _ : state) {
+        combo.showPopup();
+        combo.hidePopup();
+    }
+    bench::setCalls(state, 1);
+}
+
+void BM_floorComboBoxRefillOpen(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
+    QComboBox combo;
+    combo.resize(160, 24);
+    combo.setMaxVisibleItems(20);
+    fillComboBox(combo, profile.accountGroups.value(2));
+    for (auto _ : state) {
+        fillComboBox(combo, profile.accountGroups.value(2));
+        combo.setCurrentIndex(groups / 2);
+        combo.showPopup();
+        combo.hidePopup();
+    }
+    bench::setCalls(state, 1);
+}
+
+void BM_floorComboBoxCold(benchmark::State& state)
+{
+    const int groups = static_cast<int>(state.range(0));
+    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        QComboBox combo;
+        combo.resize(160, 24);
+        combo.setMaxVisibleItems(20);
+        fillComboBox(combo, profile.accountGroups.value(2));
+        combo.showPopup();
+        combo.hidePopup();
+    }
+    bench::setCalls(state, 1);
+}
+
 } // namespace
 
 BENCHMARK(BM_reload)->Name("selector.reload")->Apply(sizes);
 BENCHMARK(BM_select)->Name("selector.selectGroup")->Apply(sizes);
+BENCHMARK(BM_openList)->Name("selector.openList")->Apply(sizes);
+BENCHMARK(BM_openListFirst)->Name("selector.openList(first)")->Apply(sizes);
+BENCHMARK(BM_openListCold)->Name("selector.openList(cold)")->Apply(sizes);
 BENCHMARK(BM_floorComboFill)->Name("floor.comboFill")->Apply(sizes);
 BENCHMARK(BM_floorGroupAccounts)->Name("floor.groupAccounts")->Apply(sizes);
+BENCHMARK(BM_floorComboBoxOpen)->Name("floor.comboBoxOpen")->Apply(sizes);
+BENCHMARK(BM_floorComboBoxRefillOpen)->Name("floor.comboBoxRefillOpen")->Apply(sizes);
+BENCHMARK(BM_floorComboBoxCold)->Name("floor.comboBoxCold")->Apply(sizes);

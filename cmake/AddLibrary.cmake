@@ -11,18 +11,19 @@
 #   the library's include path in the build tree, and the installed
 #   include folder once installed;
 # - the library <name> and its alias TradePanels::<name>, with the export
-#   header <name>_export.h generated into INCLUDE_DIR;
+#   header <name>_export.h generated into INCLUDE_DIR; its file is named
+#   after the flavour (lib<name>6 against Qt 6, cmake/QtFlavour.cmake);
 # - the project's version and SONAME number, warnings, library options and
 #   Qt conventions (ProjectWarnings.cmake);
 # - PUBLIC_HEADERS, paths relative to HEADER_DIR, and the export header are
-#   installed under the include folder, in the folder named like
-#   INCLUDE_DIR, as part of COMPONENT.
+#   installed under the flavour's include folder (TRADEPANELS_INSTALL_INCLUDEDIR),
+#   in the folder named like INCLUDE_DIR, as part of COMPONENT.
 #
 # Only the headers listed are installed. Every other header in HEADER_DIR
 # and below must be named private (*_p.h); configuring fails on one that is
 # neither, so that a new header is installed, or kept back, on purpose.
-# The libraries it links are the caller's to add; ProjectWarnings.cmake must
-# have been included.
+# The libraries it links are the caller's to add; ProjectWarnings.cmake and
+# QtFlavour.cmake must have been included.
 include(GenerateExportHeader)
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/StageHeaders.cmake)
@@ -52,8 +53,9 @@ function(tradepanels_add_library name)
     get_filename_component(include_root ${ARG_INCLUDE_DIR} DIRECTORY)
     target_include_directories(${name} PUBLIC
         $<BUILD_INTERFACE:${include_root}>
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${TRADEPANELS_SOVERSION})
+        $<INSTALL_INTERFACE:${TRADEPANELS_INSTALL_INCLUDEDIR}>)
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${TRADEPANELS_SOVERSION}
+                                             OUTPUT_NAME ${name}${TRADEPANELS_FLAVOUR_SUFFIX})
     tradepanels_set_warnings(${name})
     tradepanels_set_library_options(${name})
     tradepanels_set_qt_conventions(${name})
@@ -62,11 +64,11 @@ function(tradepanels_add_library name)
     foreach(header IN LISTS ARG_PUBLIC_HEADERS)
         get_filename_component(folder ${header} DIRECTORY)
         install(FILES ${ARG_HEADER_DIR}/${header}
-                DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${include_folder}/${folder}
+                DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}/${include_folder}/${folder}
                 COMPONENT ${ARG_COMPONENT})
     endforeach()
     install(FILES ${ARG_INCLUDE_DIR}/${name}_export.h
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${include_folder}
+            DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}/${include_folder}
             COMPONENT ${ARG_COMPONENT})
 endfunction()
 

@@ -13,11 +13,13 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # Minimum versions the package config asks for; kept in line with the
-# find_package calls of the top-level CMakeLists.txt.
-set(TRADEPANELS_QT_MIN_VERSION 5.15)
+# find_package calls of the top-level CMakeLists.txt (Qt's:
+# cmake/QtFlavour.cmake).
 set(TRADEPANELS_BOOST_MIN_VERSION 1.74)
 
-set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TradePanels)
+# The Qt 6 flavour installs under its own names (cmake/QtFlavour.cmake): the
+# package TradePanels6, its headers under include/tradepanels6/.
+set(TRADEPANELS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/${TRADEPANELS_PACKAGE_NAME})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tradepanels_version.h.in
                ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h @ONLY)
@@ -68,7 +70,7 @@ endif()
 # library is set up (tradepanels_add_library), from its list; the version
 # header is made here.
 install(FILES ${PROJECT_BINARY_DIR}/include/tradepanels/tradepanels_version.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels
+        DESTINATION ${TRADEPANELS_INSTALL_INCLUDEDIR}/tradepanels
         COMPONENT development)
 
 install(EXPORT TradePanelsTargets
@@ -85,12 +87,12 @@ if(TRADEPANELS_STANDIN_HOST)
 endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TradePanelsConfig.cmake.in
-                              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
+                              ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}Config.cmake
                               INSTALL_DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}ConfigVersion.cmake
                                  VERSION ${PROJECT_VERSION}
                                  COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfig.cmake
-              ${PROJECT_BINARY_DIR}/cmake/TradePanelsConfigVersion.cmake
+install(FILES ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}Config.cmake
+              ${PROJECT_BINARY_DIR}/cmake/${TRADEPANELS_PACKAGE_NAME}ConfigVersion.cmake
         DESTINATION ${TRADEPANELS_INSTALL_CMAKEDIR}
         COMPONENT development)

@@ -61,7 +61,8 @@ public:
     /// See setPullBtnShow().
     bool isPullBtnShow() const;
 
-    /// The list's entries as the user sees them for the current input.
+    /// The list's entries for the current input, all of them (the list
+    /// itself finds them as it shows them).
     QList<int> visibleEntries() const;
     /// Opens the list (what the pull button does).
     void showPopup();

@@ -23,7 +23,10 @@ public:
     virtual int getTestDataSize() const;
     /// Whether entry index matches the user's input: case-insensitive
     /// substring of its search text; empty input matches everything. It
-    /// reads searchTexts() on every call: return a stored list.
+    /// reads searchTexts() on every call: return a stored list. The edit
+    /// narrows from the previous matches when the input grows at its end,
+    /// so an entry refused for an input must be refused for every longer
+    /// input that begins with it.
     virtual bool passFilter(int index, const QString& input) const;
 
     virtual ~ISearchDataModel();

@@ -2,6 +2,7 @@
 #include "apps/tradepanels/CatalogueCommand.h"
 #include "apps/tradepanels/CommandLine.h"
 #include "apps/tradepanels/DemoCommand.h"
+#include "apps/tradepanels/HighDpiScaling.h"
 #include "apps/tradepanels/Invocation.h"
 #include "apps/tradepanels/ProgramSupport.h"
 #include "apps/tradepanels/QueryCommand.h"
@@ -13,10 +14,7 @@
 int main(int argc, char** argv)
 {
     tpcli::useBinaryStandardStreams();
-    // Before any application object: the demo follows the screen's pixel
-    // density, so that at 192 dpi it is laid out as at 96, twice as sharp.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    tpcli::enableHighDpiScaling();
     QCoreApplication::setApplicationName(QStringLiteral("tradepanels"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRADEPANELS_PROGRAM_VERSION));
 

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
 namespace VQ {
 
@@ -25,13 +26,23 @@ QString plainToolTip(const QString& text)
                           : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
-// The entries that pass the filter, as rows of the popup list. Holds
-// indexes into the edit's copy of the display texts, so 100,000 entries
-// cost one int each.
+// The entries that pass the filter, as rows of the popup list, found as the
+// list shows them: a key finds the rows the popup shows and a few more, the
+// view asks for the rest (fetchMore) as it scrolls. Holds indexes into the
+// edit's copy of the display texts, one int per row.
+//
+// When the input grows at its end, the rows are looked for among the entries
+// the shorter input matched (the rows found) and those it had not reached
+// yet: an entry refused for an input is refused for its every extension.
 class EntryListModel final : public QAbstractListModel
 {
 public:
+    // Rows found beyond those asked for at a time, so that a view never
+    // waits for the next one it shows.
+    static constexpr int kBatch = 64;
+
     const QStringList* texts = nullptr;
+    ISearchDataModel* search = nullptr;
     QVector<int> rows;
     bool toolTips = false;
 
@@ -53,12 +64,102 @@ public:
         return {};
     }
 
-    void reset(QVector<int> newRows)
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && !exhausted(); }
+
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid()) {
+            fetch(rows.size() + kBatch);
+        }
+    }
+
+    // Forgets the rows and what was matched (the texts changed).
+    void drop()
     {
         beginResetModel();
-        rows = std::move(newRows);
+        rows.clear();
+        m_pending.clear();
+        m_pendingPos = 0;
+        m_from = m_to = 0;
+        m_valid = false;
         endResetModel();
     }
+
+    // The rows for `input`, at least `wanted` of them when there are so many.
+    void setInput(const QString& input, int wanted)
+    {
+        if (m_valid && input == m_input) {
+            fetch(wanted);
+            return;
+        }
+        beginResetModel();
+        if (m_valid && input.startsWith(m_input)) {
+            // Narrowed: the rows found, then what was still to be looked at.
+            QVector<int> candidates = std::move(rows);
+            candidates.reserve(candidates.size() + m_pending.size() - m_pendingPos);
+            for (int i = m_pendingPos; i < m_pending.size(); ++i) {
+                candidates.append(m_pending.at(i));
+            }
+            m_pending = std::move(candidates);
+        } else {
+            m_pending.clear();
+            m_from = 0;
+            m_to = texts ? texts->size() : 0;
+        }
+        m_pendingPos = 0;
+        rows = QVector<int>();
+        m_input = input;
+        m_valid = true;
+        find(wanted, rows);
+        endResetModel();
+    }
+
+    // Rows up to `wanted`, announced to the view as they are added.
+    void fetch(int wanted)
+    {
+        if (rows.size() >= wanted || exhausted()) {
+            return;
+        }
+        QVector<int> more;
+        find(wanted - rows.size(), more);
+        if (more.isEmpty()) {
+            return;
+        }
+        beginInsertRows(QModelIndex(), rows.size(), rows.size() + more.size() - 1);
+        rows += more;
+        endInsertRows();
+    }
+
+    bool exhausted() const { return !m_valid || (m_pendingPos >= m_pending.size() && m_from >= m_to); }
+
+private:
+    // Looks at the entries still to be looked at until `count` more match.
+    void find(int count, QVector<int>& out)
+    {
+        const int wanted = out.size() + count;
+        while (out.size() < wanted) {
+            int entry;
+            if (m_pendingPos < m_pending.size()) {
+                entry = m_pending.at(m_pendingPos++);
+            } else if (m_from < m_to) {
+                entry = m_from++;
+            } else {
+                break;
+            }
+            if (search && search->passFilter(entry, m_input)) {
+                out.append(entry);
+            }
+        }
+    }
+
+    QString m_input;
+    bool m_valid = false;
+    // Still to be looked at for m_input: m_pending from m_pendingPos on,
+    // then the entries m_from to m_to.
+    QVector<int> m_pending;
+    int m_pendingPos = 0;
+    int m_from = 0;
+    int m_to = 0;
 };
 
 // Watches the line edit's events; true from the hook consumes the event.
@@ -79,6 +180,9 @@ private:
 
 struct CAutoKeyboardLineEdit::Private
 {
+    // Rows the popup shows at once.
+    static constexpr int kVisibleRows = 10;
+
     CAutoKeyboardLineEdit* q = nullptr;
     ISearchDataModel* model = nullptr;
     int editType = 0;
@@ -101,7 +205,6 @@ struct CAutoKeyboardLineEdit::Private
     QStringList texts;
     bool textsValid = false;
     QString filter;
-    bool rowsValid = false;
 
     const QStringList& displayTexts()
     {
@@ -112,31 +215,15 @@ struct CAutoKeyboardLineEdit::Private
         return texts;
     }
 
-    void ensureRows()
+    // Rows for the current input, at least `wanted` when there are so many.
+    void ensureRows(int wanted)
     {
-        if (rowsValid) {
-            return;
-        }
-        const QStringList& all = displayTexts();
-        QVector<int> rows;
-        rows.reserve(filter.isEmpty() ? all.size() : 64);
-        for (int i = 0; i < all.size(); ++i) {
-            if (model && model->passFilter(i, filter)) {
-                rows.append(i);
-            }
-        }
-        listModel.texts = &texts;
-        listModel.reset(std::move(rows));
-        rowsValid = true;
+        listModel.texts = &displayTexts();
+        listModel.search = model;
+        listModel.setInput(filter, wanted);
     }
 
-    void setFilter(const QString& text)
-    {
-        if (filter != text || !rowsValid) {
-            filter = text;
-            rowsValid = false;
-        }
-    }
+    void setFilter(const QString& text) { filter = text; }
 
     void setIndex(int newIndex, bool always)
     {
@@ -151,12 +238,13 @@ struct CAutoKeyboardLineEdit::Private
 
     void openPopup()
     {
-        ensureRows();
+        // The rows shown and one more, which tells whether the list scrolls.
+        ensureRows(kVisibleRows + 1);
         if (listModel.rows.isEmpty()) {
             view->hide();
             return;
         }
-        const int visibleRows = qMin(listModel.rows.size(), 10);
+        const int visibleRows = qMin(listModel.rows.size(), kVisibleRows);
         const int rowHeight = qMax(view->sizeHintForRow(0), 16);
         view->resize(qMax(q->width(), 120), visibleRows * rowHeight + 2 * view->frameWidth());
         view->move(q->mapToGlobal(QPoint(0, q->height())));
@@ -204,8 +292,9 @@ struct CAutoKeyboardLineEdit::Private
                 openPopup();
                 return true;
             }
-            const int rows = listModel.rows.size();
             int row = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+            listModel.fetch(row + 2);
+            const int rows = listModel.rows.size();
             row = event->key() == Qt::Key_Down ? qMin(row + 1, rows - 1) : qMax(row - 1, 0);
             view->setCurrentIndex(listModel.index(row, 0));
             return true;
@@ -215,9 +304,11 @@ struct CAutoKeyboardLineEdit::Private
             if (!open) {
                 return false;
             }
-            const int rows = listModel.rows.size();
             int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-            row = event->key() == Qt::Key_PageDown ? qMin(row + 10, rows - 1) : qMax(row - 10, 0);
+            listModel.fetch(row + kVisibleRows + 1);
+            const int rows = listModel.rows.size();
+            row = event->key() == Qt::Key_PageDown ? qMin(row + kVisibleRows, rows - 1)
+                                                   : qMax(row - kVisibleRows, 0);
             view->setCurrentIndex(listModel.index(row, 0));
             return true;
         }
@@ -342,8 +433,7 @@ void CAutoKeyboardLineEdit::clearCache()
 {
     d->texts.clear();
     d->textsValid = false;
-    d->rowsValid = false;
-    d->listModel.reset({});
+    d->listModel.drop();
     d->closePopup();
 }
 
@@ -421,7 +511,7 @@ bool CAutoKeyboardLineEdit::isPullBtnShow() const
 
 QList<int> CAutoKeyboardLineEdit::visibleEntries() const
 {
-    d->ensureRows();
+    d->ensureRows(std::numeric_limits<int>::max());
     return QList<int>(d->listModel.rows.begin(), d->listModel.rows.end());
 }
 

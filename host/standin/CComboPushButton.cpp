@@ -19,13 +19,6 @@ QString literal(QString text)
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-// The action of a menu entry carries the serial number of the entry it was
-// built for, not its position: the owner may change the entries while the
-// menu is open.
-const char* const entryProperty = "tradehostEntry";
-const char* const entryTextProperty = "tradehostEntryText";
-const char* const entryDataProperty = "tradehostEntryData";
-
 // Closes the menu when the button is hidden: a panel that is released (or a
 // page that is switched away) takes no popup of its own along.
 class HideWatcher final : public QObject
@@ -105,6 +98,21 @@ struct CComboPushButton::Private
         return -1;
     }
 
+    // What one action of the menu stands for: the entry it was last made
+    // to show, by serial number, text and data, and the separator after it.
+    // Actions are kept and updated in place from one opening to the next:
+    // making thousands of them anew is most of the cost of opening the
+    // list, and entries mostly come back unchanged after a reload.
+    struct Shown
+    {
+        QAction* action = nullptr;
+        QAction* separator = nullptr;
+        bool subMenu = false;
+        quint64 serial = 0;
+        QString text;
+        QVariant data;
+    };
+
     QString imageKey;
     int itemHeight = 0;
     int maxVisibleItems = 0;
@@ -112,7 +120,8 @@ struct CComboPushButton::Private
     int current = -1;
     boost::function<void(int, QString)> callback;
     CMenu* menu = nullptr;
-    bool menuDirty = true; // the menu is built when it opens, not per entry
+    QVector<Shown> shown;  // one per action of the menu, in menu order
+    bool menuDirty = true; // the menu is brought up to date when it opens, not per entry
     quint64 nextSerial = 1;
     QObject* hideWatcher = nullptr;
 };
@@ -234,49 +243,71 @@ void CComboPushButton::showPopup()
         return;
     }
     if (d->menuDirty) {
-        d->menu->clear();
-        // Each entry's own action, connected after the menu's: a slot that
-        // deletes this button (and so the menu) runs when QMenu is done with
-        // the action, which it is not while it emits QMenu::triggered.
-        const auto choose = [this](QAction* action) {
-            const int index = d->positionOf(action->property(entryProperty).toULongLong(),
-                                            action->property(entryTextProperty).toString(),
-                                            action->property(entryDataProperty));
-            if (index >= 0) {
-                setCurrentItem(index);
-            }
-        };
-        for (int i = 0; i < d->entries.size(); ++i) {
+        const int count = d->entries.size();
+        // Each removal searches the menu's list of actions: far fewer
+        // entries than actions are quicker made anew.
+        if (count < d->shown.size() / 2) {
+            d->menu->clear();
+            d->shown.clear();
+        }
+        while (d->shown.size() > count) {
+            const Private::Shown last = d->shown.takeLast();
+            delete last.separator;
+            delete last.action;
+        }
+        for (int i = 0; i < count; ++i) {
             const Private::Entry& entry = d->entries.at(i);
-            QAction* action = nullptr;
-            if (entry.subMenu) {
-                // The submenu's own action is owned by the submenu; ours opens it.
-                action = new QAction(literal(entry.text), d->menu);
-                action->setMenu(entry.subMenu);
-                d->menu->addAction(action);
-            } else {
-                action = d->menu->addAction(literal(entry.text));
-                connect(action, &QAction::triggered, this, [choose, action] { choose(action); });
+            if (i == d->shown.size()) {
+                Private::Shown fresh;
+                fresh.action = new QAction(literal(entry.text), d->menu);
+                fresh.text = entry.text;
+                fresh.action->setEnabled(entry.enabled);
+                // Connected to the action after the menu is: a slot that
+                // deletes this button (and so the menu) runs when QMenu is
+                // done with the action, which it is not while it emits
+                // QMenu::triggered. The click goes by what the action showed,
+                // as the entries may have changed while the menu was open.
+                connect(fresh.action, &QAction::triggered, this, [this, i] {
+                    if (i >= d->shown.size() || d->shown.at(i).subMenu) {
+                        return; // a submenu's own entries choose nothing here
+                    }
+                    const Private::Shown clicked = d->shown.at(i);
+                    const int index = d->positionOf(clicked.serial, clicked.text, clicked.data);
+                    if (index >= 0) {
+                        setCurrentItem(index);
+                    }
+                });
+                d->menu->addAction(fresh.action);
+                d->shown.append(std::move(fresh));
             }
-            action->setProperty(entryProperty, entry.serial);
-            action->setProperty(entryTextProperty, entry.text);
-            action->setProperty(entryDataProperty, entry.data);
-            action->setEnabled(entry.enabled);
-            if (entry.separatorAfter) {
-                d->menu->addSeparator();
+            Private::Shown& shown = d->shown[i];
+            if (shown.text != entry.text) {
+                shown.action->setText(literal(entry.text));
+                shown.text = entry.text;
             }
+            shown.action->setEnabled(entry.enabled);
+            // The submenu's own action is owned by the submenu; ours opens it.
+            if (shown.action->menu() != entry.subMenu.data()) {
+                shown.action->setMenu(entry.subMenu);
+            }
+            shown.subMenu = !entry.subMenu.isNull();
+            if (entry.separatorAfter && !shown.separator) {
+                shown.separator = new QAction(d->menu);
+                shown.separator->setSeparator(true);
+                d->menu->insertAction(i + 1 < d->shown.size() ? d->shown.at(i + 1).action : nullptr,
+                                      shown.separator);
+            } else if (!entry.separatorAfter && shown.separator) {
+                delete shown.separator;
+                shown.separator = nullptr;
+            }
+            shown.serial = entry.serial;
+            shown.data = entry.data;
         }
         d->menuDirty = false;
     }
     d->menu->setMinimumWidth(width());
-    const QList<QAction*> actions = d->menu->actions();
-    const quint64 currentSerial = d->current >= 0 ? d->entries.at(d->current).serial : 0;
-    for (QAction* action : actions) {
-        if (action->property(entryProperty).isValid() &&
-            action->property(entryProperty).toULongLong() == currentSerial) {
-            d->menu->setActiveAction(action);
-            break;
-        }
+    if (d->current >= 0 && d->current < d->shown.size()) {
+        d->menu->setActiveAction(d->shown.at(d->current).action);
     }
     d->menu->popup(mapToGlobal(rect().bottomLeft()));
 }

@@ -193,12 +193,17 @@ TEST(CDataViewFilterOrder, MatchesAStdSetOfTheSameList)
     for (int round = 0; round < 300; ++round) {
         List list;
         const int size = static_cast<int>(random() % 40);
+        // The accounts of one broker share their first fields: the keys
+        // differ only late, or not before one of them ends.
+        const bool oneBroker = round % 3 == 1;
         for (int i = 0; i < size; ++i) {
             if (random() % 10 == 0) {
                 list.push_back(AccountPtr()); // null records count as one account
             } else if (!list.empty() && random() % 5 == 0) {
                 const AccountPtr& last = list.back();
                 list.push_back(random() % 2 || !last ? list.front() : sameAccount(last));
+            } else if (oneBroker) {
+                list.push_back(makeAccount(1, 7, "8888", 1, pick(texts), pick(texts)));
             } else {
                 list.push_back(makeAccount(pick(numbers) % 4, pick(numbers), pick(texts), pick(numbers),
                                            pick(texts), pick(texts)));

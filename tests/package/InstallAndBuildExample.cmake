@@ -7,7 +7,10 @@
 #    runtime and development components alone, which hold no stand-in and
 #    which find_package(TradePanels) refuses with the reason;
 # 2. compiles every installed header on its own against the package;
-# 3. configures, builds and runs the example host with --selftest.
+# 3. configures, builds and runs the example host with --selftest;
+# 4. where the other Qt is installed too, checks that a project using it is
+#    refused the package, whichever it looks for first.
+# QT_MAJOR_VERSION (5 or 6) names the flavour: TradePanels or TradePanels6.
 # Any failure stops the script with an error.
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,33 +30,35 @@ run("Installing ${BUILD_DIR}" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix $
 # The library's headers stand under include/tradepanels/ alone, so a host's
 # include path gains no top-level panel/, filters/, ... folders; the
 # stand-in host's declarations stand where a real host's would, in
-# include/host/.
-set(include_root ${prefix}/include)
+# include/host/. The Qt 6 flavour has all that one folder further down,
+# include/tradepanels6/, so that the two can be installed side by side.
+set(include_root ${prefix}/${flavour_includedir})
 file(GLOB top_level RELATIVE ${include_root} ${include_root}/*)
 list(SORT top_level)
 if(NOT top_level STREQUAL "host;tradepanels")
     message(FATAL_ERROR "Unexpected top-level entries in include/: ${top_level}")
 endif()
 foreach(file
-        include/tradepanels/tradepanels_export.h
-        include/tradepanels/tradepanels_version.h
-        include/tradepanels/panel/ITradeDockableWidget.h
-        include/tradepanels/selectors/CAccountGroupSelector.h
-        include/host/tradehost_export.h
-        include/host/IDockableWidget.h
-        include/host/standin/ProfileLoader.h
-        lib/cmake/TradePanels/TradePanelsConfig.cmake
-        lib/cmake/TradePanels/TradePanelsConfigVersion.cmake
-        lib/cmake/TradePanels/TradePanelsTargets.cmake)
+        ${flavour_includedir}/tradepanels/tradepanels_export.h
+        ${flavour_includedir}/tradepanels/tradepanels_version.h
+        ${flavour_includedir}/tradepanels/panel/ITradeDockableWidget.h
+        ${flavour_includedir}/tradepanels/selectors/CAccountGroupSelector.h
+        ${flavour_includedir}/host/tradehost_export.h
+        ${flavour_includedir}/host/IDockableWidget.h
+        ${flavour_includedir}/host/standin/ProfileLoader.h
+        lib/cmake/${package}/${package}Config.cmake
+        lib/cmake/${package}/${package}ConfigVersion.cmake
+        lib/cmake/${package}/TradePanelsTargets.cmake)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "Not installed: ${file}")
     endif()
 endforeach()
 # Windows: the DLLs beside the programs, their import libraries in lib/.
 if(TOOLCHAIN_FILE)
-    set(libraries bin/libtradepanels.dll bin/libtradehost.dll lib/libtradepanels.dll.a lib/libtradehost.dll.a)
+    set(libraries bin/libtradepanels${flavour}.dll bin/libtradehost${flavour}.dll lib/libtradepanels${flavour}.dll.a
+                  lib/libtradehost${flavour}.dll.a)
 else()
-    set(libraries lib/libtradepanels.so lib/libtradehost.so)
+    set(libraries lib/libtradepanels${flavour}.so lib/libtradehost${flavour}.so)
 endif()
 foreach(file ${libraries})
     if(NOT EXISTS ${prefix}/${file})
@@ -71,12 +76,22 @@ if(NOT TOOLCHAIN_FILE)
     find_program(LDD ldd)
 endif()
 if(LDD)
-    run("ldd libtradepanels.so" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${prefix}/lib/libtradepanels.so)
+    set(library libtradepanels${flavour}.so)
+    run("ldd ${library}" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${prefix}/lib/${library})
     if(run_output MATCHES "not found")
-        message(FATAL_ERROR "Installed libtradepanels.so has unresolved libraries:\n${run_output}")
+        message(FATAL_ERROR "Installed ${library} has unresolved libraries:\n${run_output}")
     endif()
-    if(NOT run_output MATCHES "libtradehost[^\n]*=> ${prefix}/lib/")
-        message(FATAL_ERROR "Installed libtradepanels.so does not use the installed libtradehost:\n${run_output}")
+    if(NOT run_output MATCHES "libtradehost${flavour}\\.so[^\n]*=> ${prefix}/lib/")
+        message(FATAL_ERROR "Installed ${library} does not use the installed libtradehost${flavour}:\n${run_output}")
+    endif()
+    # Qt of the flavour and no other.
+    if(flavour)
+        set(other_qt "libQt5")
+    else()
+        set(other_qt "libQt6")
+    endif()
+    if(NOT run_output MATCHES "libQt${QT_MAJOR_VERSION}Widgets" OR run_output MATCHES "${other_qt}")
+        message(FATAL_ERROR "Installed ${library} does not load Qt ${QT_MAJOR_VERSION} alone:\n${run_output}")
     endif()
 endif()
 
@@ -89,7 +104,7 @@ list(APPEND configure_args -DCMAKE_PREFIX_PATH=${prefix})
 # Cross-built: the toolchain file finds packages only under its roots, so the
 # scratch prefix's package is named directly.
 if(TOOLCHAIN_FILE)
-    list(APPEND configure_args -DTradePanels_DIR=${prefix}/lib/cmake/TradePanels)
+    list(APPEND configure_args -D${package}_DIR=${prefix}/lib/cmake/${package})
 endif()
 
 # runtime and development alone (a terminal's install, were the library
@@ -102,12 +117,12 @@ foreach(component runtime development)
 endforeach()
 expect_no_standin(${no_standin} "The runtime or development component")
 set(no_standin_args ${configure_args})
-list(TRANSFORM no_standin_args REPLACE "^(-DCMAKE_PREFIX_PATH=|-DTradePanels_DIR=)${prefix}" "\\1${no_standin}")
+list(TRANSFORM no_standin_args REPLACE "^(-DCMAKE_PREFIX_PATH=|-D${package}_DIR=)${prefix}" "\\1${no_standin}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/no-standin-headers ${no_standin_args}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # (CMake wraps the message's lines.)
 if(rc EQUAL 0 OR NOT err MATCHES "component[ \n]+\"standin\"[ \n]+is[ \n]+not[ \n]+installed")
-    message(FATAL_ERROR "find_package(TradePanels) without the standin component did not say so (${rc}):\n${out}\n${err}")
+    message(FATAL_ERROR "find_package(${package}) without the standin component did not say so (${rc}):\n${out}\n${err}")
 endif()
 
 run("Configuring the header check" ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/headers ${configure_args})
@@ -129,3 +144,27 @@ if(NOT EXISTS ${example})
 endif()
 run("Running the example" ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${runner} ${example} --selftest)
 message(STATUS "minimal-host --selftest:\n${run_output}")
+
+# A project of the other Qt is refused this flavour while it configures, with
+# the reason, whether it looks for its Qt or for the package first. (The
+# Windows build has one Qt.)
+if(NOT TOOLCHAIN_FILE)
+    if(flavour)
+        set(other_qt 5)
+    else()
+        set(other_qt 6)
+    endif()
+    foreach(order qt package)
+        execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/mixed-qt -B ${WORK_DIR}/mixed-qt-${order}
+                                ${configure_args} -DPACKAGE=${package} -DOTHER_QT=${other_qt} -DORDER=${order}
+                        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(REGEX REPLACE "[ \n]+" " " said "${err}")
+        if(said MATCHES "provided by \"Qt${other_qt}\"")
+            message(STATUS "No Qt ${other_qt} on this machine: a project of it is not tried")
+            break()
+        endif()
+        if(rc EQUAL 0 OR NOT said MATCHES "built against Qt ${QT_MAJOR_VERSION}, but this project (also )?uses Qt ${other_qt}")
+            message(FATAL_ERROR "A Qt ${other_qt} project (${order} first) was not refused ${package} (${rc}):\n${out}\n${err}")
+        endif()
+    endforeach()
+endif()

@@ -1,5 +1,20 @@
 # Helpers of the package tests' cmake -P scripts (include()d by them).
 
+# The flavour's names (cmake/QtFlavour.cmake), from QT_MAJOR_VERSION (5 or
+# 6): the package, the libraries' and the program's suffix, and where the
+# headers are installed.
+if(NOT QT_MAJOR_VERSION)
+    set(QT_MAJOR_VERSION 5)
+endif()
+if(QT_MAJOR_VERSION EQUAL 6)
+    set(flavour 6)
+    set(flavour_includedir include/tradepanels6)
+else()
+    set(flavour "")
+    set(flavour_includedir include)
+endif()
+set(package TradePanels${flavour})
+
 # Stops unless each named input (-D) is set and not empty.
 function(require_inputs)
     foreach(var IN LISTS ARGN)
@@ -26,7 +41,7 @@ endfunction()
 function(consumer_configure_args out)
     set(args -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNING_FLAGS}"
              "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-             -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+             -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF -DTRADEPANELS_QT_MAJOR_VERSION=${QT_MAJOR_VERSION})
     if(MAKE_PROGRAM)
         list(APPEND args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
     endif()
@@ -48,7 +63,7 @@ endfunction()
 function(expect_no_standin root what)
     file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
     foreach(file IN LISTS installed)
-        if(file MATCHES "tradehost|StandIn|^include/host/|^bin/tradepanels")
+        if(file MATCHES "tradehost|StandIn|^include/(tradepanels6/)?host/|^bin/tradepanels")
             message(FATAL_ERROR "${what} installs ${file}, which belongs to the stand-in")
         endif()
     endforeach()

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 using namespace paneltest;
 using nnservice::EKoTraderType;
@@ -336,6 +337,29 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// trUtf8 (deprecated in Qt 5, gone from Qt 6's Q_OBJECT): where the class has
+// it, it answers as tr() does; where it has none, nothing is left to check.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+template <typename T, typename = void> struct HasTrUtf8 : std::false_type
+{};
+template <typename T> struct HasTrUtf8<T, std::void_t<decltype(T::trUtf8("", "", 0))>> : std::true_type
+{};
+
+template <typename T> QString trUtf8Of(const char* source, const char* disambiguation, const QString& orElse)
+{
+    if constexpr (HasTrUtf8<T>::value) {
+        return T::trUtf8(source, disambiguation);
+    } else {
+        return orElse;
+    }
+}
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
 } // namespace
 
 TEST_F(PanelTest, TranslationUsesTheClassContext)
@@ -343,14 +367,7 @@ TEST_F(PanelTest, TranslationUsesTheClassContext)
     ContextTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     const QString viaTr = ZR::ITradeDockableWidget::tr("Close", "button");
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#endif
-    const QString viaTrUtf8 = ZR::ITradeDockableWidget::trUtf8("Close", "button");
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+    const QString viaTrUtf8 = trUtf8Of<ZR::ITradeDockableWidget>("Close", "button", viaTr);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(viaTr, "ZR::ITradeDockableWidget|Close|button");
     EXPECT_EQ(viaTrUtf8, viaTr);

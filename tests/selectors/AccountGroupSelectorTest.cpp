@@ -650,6 +650,48 @@ TEST_F(AccountGroupSelectorTest, DropDownFillsTheSelector)
     EXPECT_EQ(selector.comboButton()->geometry(), QRect(0, 0, 120, 40));
 }
 
+// The list keeps its menu from one opening to the next and brings it up to
+// date after each reload: it shows the entries of the last reload, and a
+// click reports the group it shows, whether the list grew, shrank a little,
+// shrank to a few or had a group renamed.
+TEST_F(AccountGroupSelectorTest, OpenListShowsAndChoosesTheEntriesOfTheLastReload)
+{
+    const auto profileOf = [](const std::vector<const char*>& names) {
+        std::string json = R"({"accounts": [{"key": "k1", "brokerType": 2}], "accountGroups": [)";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            json += std::string(i ? "," : "") + R"({"brokerType": 2, "name": ")" + names[i] +
+                    R"(", "accounts": ["k1"]})";
+        }
+        return json + "]}";
+    };
+    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+    QSignalSpy groups(&selector, &ZR::CAccountGroupSelector::sig_selectGroup);
+    const std::vector<std::vector<const char*>> reloads = {{"A", "B", "C", "D", "E", "F"},
+                                                           {"A", "B", "C", "D", "E", "F", "G", "H"},
+                                                           {"A", "B", "X&Y", "D", "E", "F"},
+                                                           {"B"},
+                                                           {"B", "C", "D"}};
+    for (const auto& names : reloads) {
+        SCOPED_TRACE(names.size());
+        installProfile(profileOf(names).c_str());
+        selector.reload();
+        selector.comboButton()->showPopup();
+        const QMenu* menu = selector.comboButton()->findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        QStringList shown;
+        for (const QAction* action : menu->actions()) {
+            shown << action->text();
+        }
+        QStringList expected{kAll};
+        for (const char* name : names) {
+            expected << QString::fromUtf8(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+        }
+        EXPECT_EQ(shown, expected);
+        menu->actions().last()->trigger();
+        EXPECT_EQ(groups.last().at(1).toString(), QString::fromUtf8(names.back()));
+    }
+}
+
 TEST(AccountGroupSelectorMetaObject, HasExactlyTheTwoSignalsInOrderAndNoSlots)
 {
     const QMetaObject& meta = ZR::CAccountGroupSelector::staticMetaObject;

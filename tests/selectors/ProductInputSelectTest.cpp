@@ -177,6 +177,60 @@ TEST_F(ProductInputSelectTest, RefreshSeesChangesMadeInPlace)
     EXPECT_EQ(widget.dataModel()->itemAt(1).toList(), (QVariantList{8, "Beta two"}));
 }
 
+// A refresh keeps what stays and builds the rest: after each change the
+// entries, their items and the text index are those of a list built anew
+// (of equal texts the later entry wins; a text gone is not found).
+TEST_F(ProductInputSelectTest, RefreshAfterEachChangeIsAsBuiltAnew)
+{
+    const ProductPtr delta = makeProduct(11, "Delta");
+    const ProductPtr alphaTwin = makeProduct(6, "Alpha");
+    const struct
+    {
+        const char* label;
+        Products products;
+        bool showAll;
+    } steps[] = {
+        {"first fill", {alpha, beta, gamma}, true},
+        {"last one replaced", {alpha, beta, delta}, true},
+        {"one added at the end", {alpha, beta, delta, gamma}, true},
+        {"a text repeated", {alpha, beta, alphaTwin}, true},
+        {"the repeat gone", {alpha, beta}, true},
+        {"one taken from the middle", {alpha, gamma}, true},
+        {"without the all entry", {alpha, gamma}, false},
+        {"first one replaced", {delta, gamma}, false},
+        {"the all entry back", {delta, gamma}, true},
+        {"emptied", {}, true},
+        {"filled again", {gamma, alpha, beta, delta}, true},
+    };
+    const QStringList everyText{kAll, "Alpha", "Beta", "Gamma", "Delta"};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        widget.setTradeType(nnservice::TRADER_TYPE_STOCK, step.showAll);
+        widget.setProducts(step.products);
+        widget.refreshData();
+
+        QStringList expected;
+        QList<QVariantList> items;
+        if (step.showAll) {
+            expected << kAll;
+            items << QVariantList{-3, kAll};
+        }
+        for (const ProductPtr& product : step.products) {
+            expected << VQ::sToQs(product->m_strName);
+            items << QVariantList{product->m_nProductId, VQ::sToQs(product->m_strName)};
+        }
+        ASSERT_EQ(texts(), expected);
+        ASSERT_EQ(widget.dataModel()->count(), expected.size());
+        for (int p = 0; p < items.size(); ++p) {
+            EXPECT_EQ(widget.dataModel()->itemAt(p).toList(), items.at(p)) << p;
+        }
+        for (const QString& text : everyText) {
+            EXPECT_EQ(widget.dataModel()->indexOfText(text), expected.lastIndexOf(text))
+                << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ProductInputSelectTest, RefreshMatchesNonAsciiNames)
 {
     const ProductPtr fund = makeProduct(12, "稳健一号");

@@ -98,23 +98,34 @@ bool sameBytes(const std::string& s, const QByteArray& bytes)
 // cost reference counts. Equal texts decode alike, so only an entry that
 // keeps its name's bytes, or a name Qt shortens (a byte order mark), needs
 // the bytes compared.
-bool entryIs(const CProductInputSelectDataModel& model, int position, int id, const QString& text,
-             const std::string& bytes)
+bool entryIs(const QStringList& texts, const QList<QVariant>& items, int position, int id,
+             const QString& text, const std::string& bytes)
 {
-    const QVariant item = model.itemAt(position);
+    const QVariant& item = items.at(position);
     if (item.userType() != QMetaType::QVariantList) {
         return false;
     }
     const auto& list = *static_cast<const QVariantList*>(item.constData());
     if (list.size() < 2 || list.size() > 3 || list.at(0).toInt() != id ||
-        list.at(1).userType() != QMetaType::QString ||
-        *static_cast<const QString*>(list.at(1).constData()) != text) {
+        list.at(1).userType() != QMetaType::QString) {
+        return false;
+    }
+    const auto& itemText = *static_cast<const QString*>(list.at(1).constData());
+    if (itemText != text) {
         return false;
     }
     if (list.size() == 3 ? !sameBytes(bytes, list.at(2).toByteArray()) : startsWithByteOrderMark(bytes)) {
         return false;
     }
-    return model.textAt(position) == text;
+    // The list's text is the item's own (shared) unless someone set it apart.
+    const QString& shown = texts.at(position);
+    return shown.constData() == itemText.constData() || shown == text;
+}
+
+QVariant makeItem(int id, const QString& text, const std::string& name)
+{
+    const QByteArray lost = nameBytesIfLost(name, text);
+    return lost.isNull() ? QVariant(QVariantList{id, text}) : QVariant(QVariantList{id, text, lost});
 }
 
 } // namespace
@@ -190,39 +201,98 @@ void CProductInputSelectWidget::refreshData()
     }
     const Item remembered = readItem(m_model->itemAt(index));
     const QByteArray rememberedName = remembered.bytes.isNull() ? remembered.text.toUtf8() : remembered.bytes;
+    const auto isRemembered = [&](const nnservice::CProduct& product) {
+        return product.m_nProductId == remembered.id && sameBytes(product.m_strName, rememberedName);
+    };
 
-    // The texts first, compared on the way with what the model lists: hosts
-    // refresh far more often than their products change, and an unchanged
-    // list need not be built again.
-    QStringList texts;
-    QVector<int> ids;
-    const int size = m_products.size() + (m_showAll ? 1 : 0);
-    texts.reserve(size);
-    ids.reserve(size);
-    if (m_showAll) {
-        texts.append(allProductsText());
-        ids.append(kAllProductsId);
+    // Hosts refresh far more often than their products change: the entries
+    // are first compared, in place, with what the products make, and only
+    // from the first difference on is anything built.
+    const QStringList& oldTexts = m_model->m_texts;
+    const QList<QVariant>& oldItems = m_model->m_items;
+    const int oldCount = oldItems.size() == oldTexts.size() ? oldItems.size() : 0;
+    const int offset = m_showAll ? 1 : 0;
+    int same = 0; // leading entries that stay as they are
+    if (m_showAll && oldCount > 0 && entryIs(oldTexts, oldItems, 0, kAllProductsId, allProductsText(), {})) {
+        same = 1;
     }
-    bool unchanged = m_model->count() >= texts.size() &&
-                     (!m_showAll || entryIs(*m_model, 0, kAllProductsId, allProductsText(), std::string()));
     int choice = 0;
+    int size = offset;
+    // The name converted at the first difference, so it is not converted twice.
+    QString pendingName;
+    bool pending = false;
     for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
         if (!product) {
             continue;
         }
-        const QString name = VQ::sToQs(product->m_strName);
-        const int position = texts.size();
-        unchanged = unchanged && position < m_model->count() &&
-                    entryIs(*m_model, position, product->m_nProductId, name, product->m_strName);
-        if (product->m_nProductId == remembered.id && sameBytes(product->m_strName, rememberedName)) {
-            choice = position;
+        if (same != size) {
+            break;
         }
-        texts.append(name);
-        ids.append(product->m_nProductId);
+        QString name = VQ::sToQs(product->m_strName);
+        if (size < oldCount &&
+            entryIs(oldTexts, oldItems, size, product->m_nProductId, name, product->m_strName)) {
+            ++same;
+        } else {
+            pendingName = std::move(name);
+            pending = true;
+        }
+        if (isRemembered(*product)) {
+            choice = size;
+        }
+        ++size;
     }
-    unchanged = unchanged && texts.size() == m_model->count();
+    const bool unchanged = same == size && same == oldCount && size == m_products.size() + offset;
 
+    QStringList texts;
+    QList<QVariant> items;
+    QMap<QString, int> textIndex;
     if (!unchanged) {
+        // The entries that stay are shared, not made again.
+        texts = oldTexts.mid(0, same);
+        items = oldItems.mid(0, same);
+        const int expected = m_products.size() + offset;
+        texts.reserve(expected);
+        items.reserve(expected);
+        if (m_showAll && same == 0) {
+            texts.append(allProductsText());
+            items.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
+        }
+        int position = offset;
+        for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
+            if (!product) {
+                continue;
+            }
+            if (position >= same) {
+                const QString name =
+                    position == same && pending ? pendingName : VQ::sToQs(product->m_strName);
+                items.append(makeItem(product->m_nProductId, name, product->m_strName));
+                texts.append(name);
+                // Positions before `same` were weighed in the comparison.
+                if (isRemembered(*product)) {
+                    choice = position;
+                }
+            }
+            ++position;
+        }
+        // The text index is mended when the old texts were all different
+        // (each entry then has its own key) and little of it changes;
+        // otherwise made anew.
+        const int oldTail = oldCount - same;
+        const int newTail = texts.size() - same;
+        textIndex = std::move(m_model->m_textIndex);
+        if (textIndex.size() == oldCount && oldTail + newTail < texts.size()) {
+            for (int p = same; p < oldCount; ++p) {
+                textIndex.remove(oldTexts.at(p));
+            }
+            for (int p = same; p < texts.size(); ++p) {
+                textIndex.insert(texts.at(p), p);
+            }
+        } else {
+            textIndex.clear();
+            for (int p = 0; p < texts.size(); ++p) {
+                textIndex.insert(texts.at(p), p);
+            }
+        }
         m_model->clear();
     }
     // The edit is the host's: what it reports on the way may reach a slot
@@ -237,25 +307,9 @@ void CProductInputSelectWidget::refreshData()
         return;
     }
     if (!unchanged) {
-        QList<QVariant> items;
-        items.reserve(texts.size());
-        int p = 0;
-        if (m_showAll) {
-            items.append(QVariant(QVariantList{ids.at(p), texts.at(p)}));
-            ++p;
-        }
-        // The same products as the texts, in the same order.
-        for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
-            if (!product) {
-                continue;
-            }
-            const QByteArray lost = nameBytesIfLost(product->m_strName, texts.at(p));
-            items.append(lost.isNull() ? QVariant(QVariantList{ids.at(p), texts.at(p)})
-                                       : QVariant(QVariantList{ids.at(p), texts.at(p), lost}));
-            ++p;
-        }
-        // Handed over at once, so the text index is made in one pass.
-        m_model->reset(std::move(texts), std::move(items));
+        m_model->m_texts = std::move(texts);
+        m_model->m_items = std::move(items);
+        m_model->m_textIndex = std::move(textIndex);
     }
 
     m_edit->setIndexAndText(choice, m_model->textAt(choice));

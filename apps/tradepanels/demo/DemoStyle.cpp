@@ -133,17 +133,17 @@ QString styleSheet()
     QString sheet = QString::fromUtf8(styleSheetTemplate);
     static const QRegularExpression token(QStringLiteral("\\{(\\w+)\\}"));
     QString result;
-    int last = 0;
+    qsizetype last = 0;
     auto matches = token.globalMatch(sheet);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        result += sheet.midRef(last, match.capturedStart() - last);
+        result += QStringView(sheet).mid(last, match.capturedStart() - last);
         // A misspelt name stays in the sheet, where the tests find it.
         const QColor value = themeColours().value(match.captured(1));
         result += value.isValid() ? value.name() : match.captured(0);
         last = match.capturedEnd();
     }
-    result += sheet.midRef(last);
+    result += QStringView(sheet).mid(last);
     return result;
 }
 
