@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace tradehost {
 
 namespace {
@@ -30,7 +32,7 @@ void ProfileLoader::install(const Profile& profile)
     state.accountIndex.clear();
     state.productIndex.clear();
     // The first account of a key wins, as a linear search would find it.
-    for (const auto& account : state.profile.accounts) {
+    for (const auto& account : std::as_const(state.profile.accounts)) {
         if (account) {
             const QString key = QString::fromStdString(account->m_strKey);
             if (!state.accountIndex.contains(key)) {
@@ -38,7 +40,7 @@ void ProfileLoader::install(const Profile& profile)
             }
         }
     }
-    for (const auto& product : state.profile.products) {
+    for (const auto& product : std::as_const(state.profile.products)) {
         if (product && !state.productIndex.contains(product->m_nProductId)) {
             state.productIndex.insert(product->m_nProductId, product);
         }

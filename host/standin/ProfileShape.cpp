@@ -228,18 +228,21 @@ private:
             }
             flush();
             if (m_end - m_at < 2) {
-                return stop();
+                stop();
+                return;
             }
             const char escape = m_at[1];
             m_at += 2;
             if (escape == 'u') {
                 if (m_end - m_at < 4) {
-                    return stop();
+                    stop();
+                    return;
                 }
                 bool ok = false;
                 const ushort unit = QByteArray(m_at, 4).toUShort(&ok, 16);
                 if (!ok) {
-                    return stop();
+                    stop();
+                    return;
                 }
                 m_at += 4;
                 if (decoded) {
@@ -250,7 +253,8 @@ private:
                 const char* const to = "\"\\/\b\f\n\r\t";
                 const char* found = escape ? std::strchr(from, escape) : nullptr;
                 if (!found) {
-                    return stop();
+                    stop();
+                    return;
                 }
                 if (decoded) {
                     *decoded += QLatin1Char(to[found - from]);
@@ -277,15 +281,18 @@ private:
     {
         skipSpace();
         if (m_at >= m_end) {
-            return stop();
+            stop();
+            return;
         }
         if (++m_values > maxProfileValues) {
-            return fail(QStringLiteral("more than %1 values in the profile").arg(maxProfileValues));
+            fail(QStringLiteral("more than %1 values in the profile").arg(maxProfileValues));
+            return;
         }
         switch (*m_at) {
         case '{':
             if (expect != Expect::Object) {
-                return fail(expected(expect));
+                fail(expected(expect));
+                return;
             }
             return object(kind);
         case '[':
@@ -297,7 +304,8 @@ private:
             case Expect::Objects:
                 return array(Expect::Object, kind);
             default:
-                return fail(expected(expect));
+                fail(expected(expect));
+                return;
             }
         case '"':
             return string(nullptr);
@@ -339,7 +347,8 @@ private:
         while (!m_stopped) {
             skipSpace();
             if (m_at >= m_end || *m_at != '"') {
-                return stop();
+                stop();
+                return;
             }
             QString key;
             string(&key);
@@ -351,14 +360,17 @@ private:
                 ++field;
             }
             if (field == known.count) {
-                return fail(QStringLiteral("unknown key \"%1\"").arg(key));
+                fail(QStringLiteral("unknown key \"%1\"").arg(key));
+                return;
             }
             if (seen & (1u << field)) {
-                return fail(QStringLiteral("duplicate key \"%1\"").arg(key));
+                fail(QStringLiteral("duplicate key \"%1\"").arg(key));
+                return;
             }
             seen |= 1u << field;
             if (!take(':')) {
-                return stop();
+                stop();
+                return;
             }
             m_place.append(Step{known.begin[field].name, 0});
             value(known.begin[field].expect, known.begin[field].kind);
@@ -370,7 +382,8 @@ private:
                 return;
             }
             if (!take(',')) {
-                return stop();
+                stop();
+                return;
             }
         }
     }
