@@ -39,14 +39,14 @@ RATIO_GOALS = {
     "heap.productBox": None,  # the bare floor leaves out what the layout holds
     "heap.productBox(storage)": 1.1,
     "heap.filter": 2.0,
+    "profile.load": None,  # its growth is the goal
+    "profile.load(peak)": None,  # its goal is at most 5x the file (docs/performance.md)
 }
 # Goals that hold at one size only: the operation, its size.
 GOAL_SIZES = {
 }
 # Time goals of rows without a floor, by (operation, size), in ns.
-TIME_GOALS = {
-    ("profile.load", "100000 accounts"): 1.5e9,
-}
+TIME_GOALS = {}
 # Growth from one size to the next may exceed the floor's own growth by this.
 GROWTH_SLACK = 1.2
 
