@@ -7,8 +7,9 @@
 #include "tradepanels/panel/ITradeDockableWidget.h"
 
 #include <QHash>
+#include <QStringView>
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,12 +41,18 @@ const std::vector<nnservice::EKoTraderType>& tradeTypes()
     return types;
 }
 
-// The floors look up a private copy of the catalogue, so both sides search
-// the same keys in a map of the same shape.
-const std::map<QString, ZR::CDockWidgetInfo>& catalogueCopy()
+// The floors look up a private copy of the catalogue in a QHash built once,
+// the cheapest way to find an entry by identifier.
+const QHash<QString, ZR::CDockWidgetInfo>& catalogueHash()
 {
-    static const std::map<QString, ZR::CDockWidgetInfo> copy = ITradeDockableWidget::s_dockWidgetInfo;
-    return copy;
+    static const QHash<QString, ZR::CDockWidgetInfo> hash = [] {
+        QHash<QString, ZR::CDockWidgetInfo> out;
+        for (const auto& [id, info] : ITradeDockableWidget::s_dockWidgetInfo) {
+            out.insert(id, info);
+        }
+        return out;
+    }();
+    return hash;
 }
 
 void BM_getTitle(benchmark::State& state)
@@ -59,19 +66,24 @@ void BM_getTitle(benchmark::State& state)
         }
     }
     bench::setCalls(state, catalogueIds().size() * tradeTypes().size());
-    bench::setFloor(state, "floor.captionHash");
+    bench::setFloor(state, "floor.captionTypeHash");
 }
 
-void BM_floorCaptionHash(benchmark::State& state)
+// Every answer of getTitle under the same profile, by identifier and trade
+// type; the key views the identifier, so a look-up copies no string.
+void BM_floorCaptionTypeHash(benchmark::State& state)
 {
-    QHash<QString, QString> captions;
+    bench::install(tradehost::Profile());
+    QHash<std::pair<QStringView, int>, QString> captions;
     for (const QString& id : catalogueIds()) {
-        captions.insert(id, ZR::getTitle(id, nnservice::TRADER_TYPE_STOCK));
+        for (const nnservice::EKoTraderType type : tradeTypes()) {
+            captions.insert({QStringView(id), int(type)}, ZR::getTitle(id, type));
+        }
     }
     for (auto _ : state) {
         for (const QString& id : catalogueIds()) {
-            for (std::size_t t = 0; t < tradeTypes().size(); ++t) {
-                benchmark::DoNotOptimize(captions.value(id));
+            for (const nnservice::EKoTraderType type : tradeTypes()) {
+                benchmark::DoNotOptimize(captions.value({QStringView(id), int(type)}));
             }
         }
     }
@@ -88,18 +100,18 @@ void BM_getDockWidgetInfoRef(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     bench::setCalls(state, catalogueIds().size());
-    bench::setFloor(state, "floor.mapFindAssign");
+    bench::setFloor(state, "floor.hashFindAssign");
 }
 
-void BM_floorMapFindAssign(benchmark::State& state)
+void BM_floorHashFindAssign(benchmark::State& state)
 {
-    const auto& map = catalogueCopy();
+    const auto& hash = catalogueHash();
     ZR::CDockWidgetInfo info;
     for (auto _ : state) {
         for (const QString& id : catalogueIds()) {
-            const auto it = map.find(id);
-            if (it != map.end()) {
-                info = it->second;
+            const auto it = hash.constFind(id);
+            if (it != hash.cend()) {
+                info = *it;
             }
             benchmark::DoNotOptimize(it);
         }
@@ -116,16 +128,16 @@ void BM_getDockWidgetInfoValue(benchmark::State& state)
         }
     }
     bench::setCalls(state, catalogueIds().size());
-    bench::setFloor(state, "floor.mapFindCopy");
+    bench::setFloor(state, "floor.hashFindCopy");
 }
 
-void BM_floorMapFindCopy(benchmark::State& state)
+void BM_floorHashFindCopy(benchmark::State& state)
 {
-    const auto& map = catalogueCopy();
+    const auto& hash = catalogueHash();
     for (auto _ : state) {
         for (const QString& id : catalogueIds()) {
-            const auto it = map.find(id);
-            benchmark::DoNotOptimize(it == map.end() ? ZR::CDockWidgetInfo() : it->second);
+            const auto it = hash.constFind(id);
+            benchmark::DoNotOptimize(it == hash.cend() ? ZR::CDockWidgetInfo() : *it);
         }
     }
     bench::setCalls(state, catalogueIds().size());
@@ -139,16 +151,16 @@ void BM_isCopiable(benchmark::State& state)
         }
     }
     bench::setCalls(state, catalogueIds().size());
-    bench::setFloor(state, "floor.mapFind");
+    bench::setFloor(state, "floor.hashFind");
 }
 
-void BM_floorMapFind(benchmark::State& state)
+void BM_floorHashFind(benchmark::State& state)
 {
-    const auto& map = catalogueCopy();
+    const auto& hash = catalogueHash();
     for (auto _ : state) {
         for (const QString& id : catalogueIds()) {
-            const auto it = map.find(id);
-            benchmark::DoNotOptimize(it != map.end() && it->second.m_copiable);
+            const auto it = hash.constFind(id);
+            benchmark::DoNotOptimize(it != hash.cend() && it->m_copiable);
         }
     }
     bench::setCalls(state, catalogueIds().size());
@@ -164,17 +176,17 @@ void BM_allowInTradeType(benchmark::State& state)
         }
     }
     bench::setCalls(state, catalogueIds().size() * tradeTypes().size());
-    bench::setFloor(state, "floor.mapFindFlags");
+    bench::setFloor(state, "floor.hashFindFlags");
 }
 
-void BM_floorMapFindFlags(benchmark::State& state)
+void BM_floorHashFindFlags(benchmark::State& state)
 {
-    const auto& map = catalogueCopy();
+    const auto& hash = catalogueHash();
     for (auto _ : state) {
         for (const QString& id : catalogueIds()) {
             for (const nnservice::EKoTraderType type : tradeTypes()) {
-                const auto it = map.find(id);
-                benchmark::DoNotOptimize(it == map.end() || int(it->second.m_tradeTypes & type) != 0);
+                const auto it = hash.constFind(id);
+                benchmark::DoNotOptimize(it == hash.cend() || int(it->m_tradeTypes & type) != 0);
             }
         }
     }
@@ -184,12 +196,12 @@ void BM_floorMapFindFlags(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_getTitle)->Name("catalogue.getTitle");
-BENCHMARK(BM_floorCaptionHash)->Name("floor.captionHash");
+BENCHMARK(BM_floorCaptionTypeHash)->Name("floor.captionTypeHash");
 BENCHMARK(BM_getDockWidgetInfoRef)->Name("catalogue.getDockWidgetInfo(id,info)");
-BENCHMARK(BM_floorMapFindAssign)->Name("floor.mapFindAssign");
+BENCHMARK(BM_floorHashFindAssign)->Name("floor.hashFindAssign");
 BENCHMARK(BM_getDockWidgetInfoValue)->Name("catalogue.getDockWidgetInfo(id)");
-BENCHMARK(BM_floorMapFindCopy)->Name("floor.mapFindCopy");
+BENCHMARK(BM_floorHashFindCopy)->Name("floor.hashFindCopy");
 BENCHMARK(BM_isCopiable)->Name("catalogue.isCopiable");
-BENCHMARK(BM_floorMapFind)->Name("floor.mapFind");
+BENCHMARK(BM_floorHashFind)->Name("floor.hashFind");
 BENCHMARK(BM_allowInTradeType)->Name("catalogue.allowInTradeType");
-BENCHMARK(BM_floorMapFindFlags)->Name("floor.mapFindFlags");
+BENCHMARK(BM_floorHashFindFlags)->Name("floor.hashFindFlags");

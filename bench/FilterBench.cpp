@@ -1,7 +1,8 @@
 // The data view filter against the cheapest way to give its answers: a
-// changed list against building the std::set of the same records, an
-// unchanged one (the same records again, as callers pass them) against
-// finding the installed set's objects among the list's.
+// changed list against building the std::set of the same records (from the
+// list as it comes, and sorted first), an unchanged one (the same records
+// again, as callers pass them) against finding the installed set's objects
+// among the list's.
 #include "bench/BenchSupport.h"
 
 #include "tradepanels/filters/CAccountInfoLess.h"
@@ -37,6 +38,13 @@ void BM_setAccountInfosChanged(benchmark::State& state)
     bench::setFloor(state, "floor.accountSet");
 }
 
+// The same changes, against the other way to build the set.
+void BM_setAccountInfosChangedSorted(benchmark::State& state)
+{
+    BM_setAccountInfosChanged(state);
+    bench::setFloor(state, "floor.sortedAccountSet");
+}
+
 void BM_setAccountInfosUnchanged(benchmark::State& state)
 {
     const bench::AccountInfoList& accounts = bench::accountList(static_cast<int>(state.range(0)));
@@ -57,6 +65,21 @@ void BM_floorAccountSet(benchmark::State& state)
     const bench::AccountInfoList& accounts = bench::accountList(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         AccountSet set(accounts.begin(), accounts.end());
+        benchmark::DoNotOptimize(set);
+    }
+    bench::setCalls(state, 1);
+}
+
+// The same set, built from the records sorted first (in a vector, with the
+// same order): a sequential build in place of a search per record, which
+// pays once the records no longer fit in the caches.
+void BM_floorSortedAccountSet(benchmark::State& state)
+{
+    const bench::AccountInfoList& accounts = bench::accountList(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<boost::shared_ptr<nnservice::CAccountInfo>> sorted(accounts.begin(), accounts.end());
+        std::stable_sort(sorted.begin(), sorted.end(), ZR::CAccountInfoLess());
+        AccountSet set(sorted.begin(), sorted.end());
         benchmark::DoNotOptimize(set);
     }
     bench::setCalls(state, 1);
@@ -93,6 +116,8 @@ void BM_floorSamePointers(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_setAccountInfosChanged)->Name("filter.setAccountInfos")->Apply(sizes);
+BENCHMARK(BM_setAccountInfosChangedSorted)->Name("filter.setAccountInfos(sorted)")->Apply(sizes);
 BENCHMARK(BM_setAccountInfosUnchanged)->Name("filter.setAccountInfos(unchanged)")->Apply(sizes);
 BENCHMARK(BM_floorAccountSet)->Name("floor.accountSet")->Apply(sizes);
+BENCHMARK(BM_floorSortedAccountSet)->Name("floor.sortedAccountSet")->Apply(sizes);
 BENCHMARK(BM_floorSamePointers)->Name("floor.samePointers")->Apply(sizes);

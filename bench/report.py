@@ -14,7 +14,7 @@ UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 # Ratio limits against each row's own floor; None: the row is reported only.
 RATIO_GOALS = {
-    "catalogue.getTitle": 1.25,
+    "catalogue.getTitle": 1.1,
     "catalogue.getDockWidgetInfo(id,info)": 1.1,
     "catalogue.getDockWidgetInfo(id)": 1.1,
     "catalogue.isCopiable": 1.1,
@@ -23,6 +23,9 @@ RATIO_GOALS = {
     "panel.iAmAlive(dependent)": 0.6,
     "selector.reload": 1.15,
     "selector.selectGroup": 2.0,
+    "selector.openList": 1.0,
+    "selector.openList(first)": 1.0,
+    "selector.openList(cold)": None,  # no worse than before; see docs/performance.md
     "product.refreshData": 1.1,
     "product.refreshData(changed)": 1.1,
     "product.refreshData(rebuilt)": 1.1,
@@ -35,20 +38,21 @@ RATIO_GOALS = {
     "product.getAccounts": 2.0,
     "product.getAccountInfos": 2.0,
     "filter.setAccountInfos": 1.1,
+    "filter.setAccountInfos(sorted)": 1.1,
     "filter.setAccountInfos(unchanged)": 1.1,
     "heap.selector": 2.0,
     "heap.productBox": None,  # the bare floor leaves out what the layout holds
     "heap.productBox(storage)": 1.1,
     "heap.filter": 2.0,
+    "profile.load": None,  # its growth is the goal
+    "profile.load(peak)": None,  # its goal is at most 5x the file (docs/performance.md)
 }
 # Goals that hold at one size only: the operation, its size.
 GOAL_SIZES = {
     "product.type(narrowing)": "1000000 products",
 }
 # Time goals of rows without a floor, by (operation, size), in ns.
-TIME_GOALS = {
-    ("profile.load", "100000 accounts"): 1.5e9,
-}
+TIME_GOALS = {}
 # Growth from one size to the next may exceed the floor's own growth by this.
 GROWTH_SLACK = 1.2
 

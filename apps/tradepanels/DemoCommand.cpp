@@ -202,7 +202,8 @@ int runWindow(const DemoOptions& options, tpdemo::SessionFile* settings)
         window.addNote(note);
     }
     if (settings) {
-        for (const QString& note : settings->notes()) {
+        const auto notes = settings->notes();
+        for (const QString& note : notes) {
             window.addNote(note);
         }
     }
@@ -215,7 +216,8 @@ int runWindow(const DemoOptions& options, tpdemo::SessionFile* settings)
         window.openStartLayout();
     }
     window.setSessionFile(settings);
-    for (const QString& note : window.notes()) {
+    const auto notes = window.notes();
+    for (const QString& note : notes) {
         printError(note);
     }
 

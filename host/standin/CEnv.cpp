@@ -13,6 +13,9 @@ namespace {
 class StandInVelmarAdaptor final : public IVelmarAdaptor
 {
 public:
+    StandInVelmarAdaptor() = default;
+    Q_DISABLE_COPY_MOVE(StandInVelmarAdaptor)
+
     bool isOnline() const override
     {
         recordCall("isOnline");

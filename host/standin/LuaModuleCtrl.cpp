@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 using tradehost::detail::installedProfile;
 using tradehost::detail::recordCall;
 
@@ -18,7 +20,7 @@ bool LuaModuleCtrl::checkModule(const std::list<std::string>& modules)
     }
     recordCall("checkModule", [&] { return names.join(QLatin1Char(',')); });
     const QStringList& present = installedProfile().modules;
-    for (const QString& name : names) {
+    for (const QString& name : std::as_const(names)) {
         if (!present.contains(name)) {
             return false;
         }

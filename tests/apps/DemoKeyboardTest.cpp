@@ -37,6 +37,7 @@
 #include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -62,7 +63,8 @@ protected:
         // animation of Qt's own that is deleted only once it has run: let it
         // end before the window goes, or it is left behind.
         const QLineEdit* search = m_window->panelChooser()->searchBox();
-        for (const QToolButton* button : search->findChildren<QToolButton*>()) {
+        const auto buttons = search->findChildren<QToolButton*>();
+        for (const QToolButton* button : buttons) {
             const qreal end = search->text().isEmpty() ? 0.0 : 1.0;
             EXPECT_TRUE(QTest::qWaitFor([&] { return button->property("opacity").toReal() == end; }));
         }
@@ -113,7 +115,8 @@ TEST_F(DemoKeyboardTest, MenusOfferTheShortcutsOfATabbedProgram)
             EXPECT_TRUE(action->shortcuts().contains(key)) << key.toString().toStdString();
         }
         bool inMenu = false;
-        for (const QWidget* widget : action->associatedWidgets()) {
+        const auto widgets = action->associatedWidgets();
+        for (const QWidget* widget : widgets) {
             inMenu = inMenu || qobject_cast<const QMenu*>(widget);
         }
         EXPECT_TRUE(inMenu);
@@ -195,7 +198,8 @@ TEST_F(DemoKeyboardTest, ClosingTheTabWhoseWidgetHasTheFocus)
         while (area->count() > 0) {
             SCOPED_TRACE(QStringLiteral("area %1, %2 tabs").arg(a).arg(area->count()).toStdString());
             QWidget* inside = nullptr;
-            for (QWidget* widget : area->currentWidget()->findChildren<QWidget*>()) {
+            const auto widgets = area->currentWidget()->findChildren<QWidget*>();
+            for (QWidget* widget : widgets) {
                 if (!inside && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) {
                     inside = widget;
                 }
@@ -330,7 +334,8 @@ TEST_F(DemoKeyboardTest, ShiftF10AndTheMenuKeyOpenTheTabMenuOfTheFocusedTab)
             // The panel's Settings button: a tool button, which has no
             // context menu of its own.
             focus = nullptr;
-            for (QToolButton* button : area->currentWidget()->findChildren<QToolButton*>()) {
+            const auto buttons = area->currentWidget()->findChildren<QToolButton*>();
+            for (QToolButton* button : buttons) {
                 if (button->defaultAction() &&
                     button->defaultAction()->objectName() == QLatin1String("settingsAction")) {
                     focus = button;
@@ -348,14 +353,15 @@ TEST_F(DemoKeyboardTest, ShiftF10AndTheMenuKeyOpenTheTabMenuOfTheFocusedTab)
         QRect shownAt;
         bool seen = false;
         // The menu runs its own event loop: read it and choose Close there.
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, area, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) {
                 return;
             }
             seen = true;
             shownAt = menu->geometry();
-            for (QAction* action : menu->actions()) {
+            const auto actions = menu->actions();
+            for (QAction* action : actions) {
                 if (!action->isSeparator()) {
                     texts << action->text();
                 }
@@ -405,7 +411,7 @@ TEST_F(DemoKeyboardTest, EveryTabStopOfAPanelShowsItsFocus)
     }
     ASSERT_GE(stops.size(), 6);
     QWidget* outside = m_window->tradeTypeBox();
-    for (QWidget* stop : stops) {
+    for (QWidget* stop : std::as_const(stops)) {
         SCOPED_TRACE(QStringLiteral("%1 %2")
                          .arg(QString::fromLatin1(stop->metaObject()->className()), stop->objectName())
                          .toStdString());

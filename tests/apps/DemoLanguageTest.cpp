@@ -64,7 +64,8 @@ protected:
     QStringList menuTitles() const
     {
         QStringList titles;
-        for (const QAction* action : m_window->menuBar()->actions()) {
+        const auto actions = m_window->menuBar()->actions();
+        for (const QAction* action : actions) {
             titles << action->text();
         }
         return titles;

@@ -164,7 +164,8 @@ class IntrospectionFitTest : public ::testing::TestWithParam<std::tuple<FitCase,
 
 QJsonObject entryNamed(const QJsonObject& report, const QString& name)
 {
-    for (const QJsonValue& value : report.value(QStringLiteral("widgets")).toArray()) {
+    const auto values = report.value(QStringLiteral("widgets")).toArray();
+    for (const QJsonValue& value : values) {
         if (value.toObject().value(QStringLiteral("objectName")).toString() == name) {
             return value.toObject();
         }

@@ -50,7 +50,8 @@ QStringList tabsOf(const tpdemo::DemoMainWindow& window)
     for (int a = 0; a < tpdemo::DemoMainWindow::AreaCount; ++a) {
         for (int i = 0; i < window.area(a)->count(); ++i) {
             const tpdemo::DemoPanel* panel = nullptr;
-            for (const tpdemo::DemoPanel* candidate : window.openPanels()) {
+            const auto panels = window.openPanels();
+            for (const tpdemo::DemoPanel* candidate : panels) {
                 if (candidate->parentWidget() == window.area(a)->widget(i)) {
                     panel = candidate;
                 }
@@ -135,10 +136,11 @@ TEST_F(DemoSessionTest, ClosingSavesTheTabsAndAStartRestoresThemInTheirPlaces)
     EXPECT_EQ(restored.tradeTypeBox()->currentData().toInt(), nnservice::TRADER_TYPE_FUTURE);
     EXPECT_EQ(tabsOf(restored), saved);
     EXPECT_EQ(restored.area(3)->currentIndex(), 1);
-    auto* accounts = qobject_cast<tpdemo::AccountsPanel*>(restored.openPanels().first());
+    auto* accounts = qobject_cast<tpdemo::AccountsPanel*>(restored.openPanels().constFirst());
     ASSERT_TRUE(accounts);
     EXPECT_EQ(accounts->groupSelector()->comboButton()->currentText(), QString::fromUtf8("期货组"));
-    for (const tpdemo::DemoPanel* panel : restored.openPanels()) {
+    const auto panels = restored.openPanels();
+    for (const tpdemo::DemoPanel* panel : panels) {
         EXPECT_EQ(panel->tradeType(), nnservice::TRADER_TYPE_FUTURE) << panel->id().toStdString();
         EXPECT_TRUE(panel->isAcquired());
     }
@@ -154,7 +156,7 @@ TEST_F(DemoSessionTest, ClosingSavesTheTabsAndAStartRestoresThemInTheirPlaces)
 
     // Quit saves as closing does: a tab closed since is gone next time.
     restored.setSessionFile(file.get());
-    restored.closePanel(restored.openPanels().last());
+    restored.closePanel(restored.openPanels().constLast());
     restored.action(QStringLiteral("quitAction"))->trigger();
     EXPECT_TRUE(restored.stateSaved()) << restored.saveProblem().toStdString();
     file.reset();
@@ -238,7 +240,7 @@ TEST_F(DemoSessionTest, ADamagedOrForeignFileIsIgnoredWithANote)
         EXPECT_THAT(window.notes().join('\n').toStdString(), HasSubstr(c.note));
         // One line in the status bar however many notes; the label lists them.
         EXPECT_THAT(window.statusBar()->currentMessage().toStdString(),
-                    HasSubstr(window.notes().first().toStdString()));
+                    HasSubstr(window.notes().constFirst().toStdString()));
         EXPECT_THAT(window.findChild<QLabel*>(QStringLiteral("notesLabel"))->toolTip().toStdString(),
                     HasSubstr(c.note));
         EXPECT_EQ(tabsOf(window), c.tabs);

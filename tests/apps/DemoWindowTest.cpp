@@ -145,7 +145,8 @@ TEST_F(DemoWindowTest, ChangingTheTradeTypeRetitlesPanelsAndTabsAndReloadsTheSel
     EXPECT_EQ(m_window->area(0)->tabText(1), QString::fromUtf8("自选合约"));
     EXPECT_EQ(quotes->windowTitle(), QString::fromUtf8("自选合约"));
     EXPECT_THAT(questions(), Contains(QString::fromUtf8("updateTitle(自选合约)")));
-    for (tpdemo::DemoPanel* panel : m_window->openPanels()) {
+    const auto panels = m_window->openPanels();
+    for (tpdemo::DemoPanel* panel : panels) {
         EXPECT_EQ(panel->tradeType(), nnservice::TRADER_TYPE_FUTURE);
     }
     EXPECT_EQ(accounts->groupSelector()->tradeType(), nnservice::TRADER_TYPE_FUTURE);
@@ -401,7 +402,8 @@ tradehost::Profile manyAccounts(int count)
 QStringList widgetClaims(const QWidget* panel)
 {
     QStringList claims;
-    for (const QWidget* widget : panel->findChildren<QWidget*>()) {
+    const auto widgets = panel->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
         const auto* label = qobject_cast<const QLabel*>(widget);
         claims << QStringLiteral("%1 %2 %3x%4 %5")
                       .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
@@ -433,12 +435,12 @@ TEST(DemoWindowSizeTest, ManyAccountsLeaveEveryWidgetTheSameSize)
         {
             tpdemo::DemoMainWindow window(QStringLiteral("many"));
             window.openStartLayout();
-            tpdemo::DemoPanel* copy = window.openPanels().last();
+            tpdemo::DemoPanel* copy = window.openPanels().constLast();
             window.resize(windowWidth, windowHeight);
             window.show();
             QCoreApplication::processEvents();
             shown.copyClaims = widgetClaims(copy);
-            shown.accountsClaims = widgetClaims(window.openPanels().first());
+            shown.accountsClaims = widgetClaims(window.openPanels().constFirst());
             shown.windowMinimum = window.minimumSizeHint();
             shown.windowWidth = window.width();
             shown.received = copy->receivedAccounts().size();
@@ -478,13 +480,14 @@ TEST(DemoWindowSizeTest, AtTheMinimumSizeNoTextIsCutAndThePanelsScroll)
 
     // The account summary has a line of its own and stays whole.
     const auto* summary =
-        window.openPanels().first()->findChild<tpdemo::ElidedLabel*>(QStringLiteral("summaryLabel"));
+        window.openPanels().constFirst()->findChild<tpdemo::ElidedLabel*>(QStringLiteral("summaryLabel"));
     ASSERT_TRUE(summary);
     EXPECT_FALSE(summary->isElided()) << summary->width();
     // A catalogue kind's wrapped details get every line they need; the
     // panel scrolls instead.
     int details = 0;
-    for (const QLabel* label : window.findChildren<QLabel*>(QStringLiteral("kindDetails"))) {
+    const auto labels = window.findChildren<QLabel*>(QStringLiteral("kindDetails"));
+    for (const QLabel* label : labels) {
         if (label->isVisible()) {
             ++details;
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();

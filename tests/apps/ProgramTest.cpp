@@ -200,7 +200,8 @@ TEST_F(ProgramTest, UsageErrorsGoToStandardErrorWithStatusTwo)
 
 TEST_F(ProgramTest, HelpAndVersionGoToStandardOutput)
 {
-    for (const QStringList& arguments : QList<QStringList>{{"--help"}, {"query", "--help"}, {"demo", "-h"}}) {
+    const QList<QStringList> cases{{"--help"}, {"query", "--help"}, {"demo", "-h"}};
+    for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = runProgram(arguments);
         EXPECT_EQ(run.exitCode, 0);
@@ -384,7 +385,8 @@ TEST_F(ProgramTest, DemoKeepsItsStateInTheSettingsFileItIsGiven)
     const auto tabs = [&ini] {
         QSettings settings(ini, QSettings::IniFormat);
         QStringList entries;
-        for (const QString& key : settings.allKeys()) {
+        const QStringList keys = settings.allKeys();
+        for (const QString& key : keys) {
             if (key.startsWith(QLatin1String("area"))) {
                 entries << key + QLatin1Char('=') + settings.value(key).toString();
             }

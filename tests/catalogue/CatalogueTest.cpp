@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <map>
+
 namespace {
 
 using ZR::CDockWidgetInfo;
@@ -47,6 +53,93 @@ TEST(Catalogue, HoldsOneEntryPerIdentifierNamedAfterItsKey)
         EXPECT_EQ(info.m_name, key);
         EXPECT_NE(int(info.m_tradeTypes), 0);
         EXPECT_EQ(unsigned(int(info.m_tradeTypes)) & ~0x7fffffffu, 0u);
+    }
+}
+
+TEST(Catalogue, EveryEntryIsFoundByItsIdentifier)
+{
+    // The queries go through an index of the map: each must find every entry
+    // the map holds, from a string of its own (not the key's shared text),
+    // and nothing for a near miss that is not a key itself.
+    const auto& catalogue = ITradeDockableWidget::dockWidgetInfos();
+    for (const auto& [key, entry] : catalogue) {
+        SCOPED_TRACE(key.toStdString());
+        const QString id(key.constData(), key.size());
+
+        CDockWidgetInfo info;
+        ASSERT_TRUE(ITradeDockableWidget::getDockWidgetInfo(id, info));
+        EXPECT_EQ(info.m_name, key);
+        EXPECT_EQ(info.m_copiable, entry.m_copiable);
+        EXPECT_EQ(info.m_tradeTypes, entry.m_tradeTypes);
+        EXPECT_EQ(ITradeDockableWidget::getDockWidgetInfo(id).m_name, key);
+        EXPECT_EQ(ITradeDockableWidget::isCopiable(id), entry.m_copiable);
+        for (int bit = 0; bit < 31; ++bit) {
+            EXPECT_EQ(ITradeDockableWidget::allowInTradeType(id, bitType(bit)),
+                      entry.m_tradeTypes.testFlag(bitType(bit)))
+                << "bit " << bit;
+        }
+
+        for (const QString& miss : {id.chopped(1), id + QLatin1Char('x'), id.toUpper()}) {
+            if (catalogue.count(miss) == 0) {
+                EXPECT_FALSE(ITradeDockableWidget::getDockWidgetInfo(miss, info)) << miss.toStdString();
+            }
+        }
+    }
+}
+
+// Identifiers read from a table in the library's source, by a pattern that
+// captures the identifier of each row.
+QSet<QString> identifiersInSource(const char* file, const char* rowPattern)
+{
+    QFile source(QStringLiteral(TRADEPANELS_SOURCE_DIR "/") + QLatin1String(file));
+    if (!source.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file;
+        return {};
+    }
+    QSet<QString> ids;
+    const QRegularExpression row{QLatin1String(rowPattern)};
+    for (auto it = row.globalMatch(QString::fromUtf8(source.readAll())); it.hasNext();) {
+        ids.insert(it.next().captured(1));
+    }
+    return ids;
+}
+
+TEST(Catalogue, KindsHaveCaptionRules)
+{
+    // The catalogue and the caption rules list the same panel kinds, apart
+    // from these, each for its reason.
+    const std::map<QString, const char*> intended = {
+        {QStringLiteral("otcapr"), "in the catalogue without a caption: its caption is \"\""},
+        {QStringLiteral("ficcrtgs"),
+         "a caption without a catalogue entry: the caption rules name it, the catalogue does not"},
+    };
+
+    QSet<QString> catalogue;
+    for (const auto& entry : ITradeDockableWidget::dockWidgetInfos()) {
+        catalogue.insert(entry.first);
+    }
+    // Every row of the caption rules, "{QStringLiteral("id"), TitleRule::...".
+    const QSet<QString> captioned = identifiersInSource(
+        "tradepanels/catalogue/PanelTitleRules.cpp", R"re(\{QStringLiteral\("([^"]*)"\),\s*TitleRule::)re");
+    // The pattern read the table if the two lists share most of their kinds.
+    ASSERT_GE((catalogue & captioned).size(), 100);
+
+    const QSet<QString> onlyInCatalogue = catalogue - captioned;
+    for (const QString& id : onlyInCatalogue) {
+        if (intended.count(id) == 0) {
+            ADD_FAILURE() << id.toStdString() << " is in the catalogue but has no caption rule";
+        }
+    }
+    const QSet<QString> onlyCaptioned = captioned - catalogue;
+    for (const QString& id : onlyCaptioned) {
+        if (intended.count(id) == 0) {
+            ADD_FAILURE() << id.toStdString() << " has a caption rule but is not in the catalogue";
+        }
+    }
+    // An intended difference that is gone is no longer a difference to keep.
+    for (const auto& [id, reason] : intended) {
+        EXPECT_NE(catalogue.contains(id), captioned.contains(id))
+            << id.toStdString() << " (" << reason << ") is now in both or neither";
     }
 }
 

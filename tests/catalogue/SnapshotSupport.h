@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <string>
+#include <utility>
 
 namespace cataloguetest {
 
@@ -47,7 +48,8 @@ inline void expectMatchesSnapshot(const char* name, const QStringList& lines, in
     QStringList comments;
     QStringList expected;
     if (file.open(QIODevice::ReadOnly)) {
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const auto lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
             if (line.startsWith(QLatin1Char('#'))) {
                 comments << line;
             } else if (!line.isEmpty()) {
@@ -71,14 +73,14 @@ inline void expectMatchesSnapshot(const char* name, const QStringList& lines, in
         actualByKey.insert(snapshotKey(line, keyFields), line);
     }
     QHash<QString, QString> expectedByKey;
-    for (const QString& line : expected) {
+    for (const QString& line : std::as_const(expected)) {
         expectedByKey.insert(snapshotKey(line, keyFields), line);
     }
 
     // Walked in file order, then the library's order, so the report reads
     // like the file.
     int differences = 0;
-    for (const QString& line : expected) {
+    for (const QString& line : std::as_const(expected)) {
         const QString key = snapshotKey(line, keyFields);
         const auto actual = actualByKey.constFind(key);
         if (actual == actualByKey.constEnd()) {

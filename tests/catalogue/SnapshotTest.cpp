@@ -137,7 +137,7 @@ TEST_F(Snapshot, Captions)
     QStringList lines;
     for (const CaptionProfile& profile : kCaptionProfiles) {
         cataloguetest::useProfile(profile.json);
-        for (const QString& id : ids) {
+        for (const QString& id : std::as_const(ids)) {
             lines << captionLine(profile.name, id, types);
         }
     }

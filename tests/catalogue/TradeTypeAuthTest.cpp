@@ -24,7 +24,8 @@ bool memberForm(int allowed, nnservice::EKoTraderType type)
 QStringList rightQuestions()
 {
     QStringList out;
-    for (const QString& question : hostQuestions()) {
+    const auto questions = hostQuestions();
+    for (const QString& question : questions) {
         if (question.startsWith(QLatin1String("hasTradeTypeAuth("))) {
             out << question;
         }

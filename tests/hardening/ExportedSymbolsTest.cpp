@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 // The expected names are the Itanium C++ ABI's, as g++ and clang++ (mingw-w64
 // included) mangle them and <cxxabi.h> demangles them: which header is there
@@ -113,8 +114,8 @@ QSet<QString> exportedSymbols(const QString& library)
     EXPECT_TRUE(nm.waitForFinished(60000));
     EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     QSet<QString> names;
-    for (const QString& line :
-         QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+    const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
         // "0000000000012340 T ZR::getTitle(QString const&, ...)"
         const int type = line.indexOf(' ');
         if (type < 0 || line.size() < type + 3) {
@@ -276,7 +277,7 @@ TEST(ExportedSymbols, TradepanelsExportsItsWholeInterface)
     required += ids;
 
     QStringList missing;
-    for (const QString& name : required) {
+    for (const QString& name : std::as_const(required)) {
         if (!symbols.contains(name)) {
             missing << name;
         }

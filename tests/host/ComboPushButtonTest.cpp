@@ -34,7 +34,8 @@ protected:
         if (!menu) {
             return nullptr;
         }
-        for (QAction* action : menu->actions()) {
+        const auto actions = menu->actions();
+        for (QAction* action : actions) {
             if (action->text() == text) {
                 return action;
             }

@@ -245,7 +245,7 @@ TEST_F(PanelTest, MemberAuthorizationUsesThePanelsSetTypeAndIdentifier)
     BarePanel wide(QStringLiteral("msg"), 1, nullptr, 0x7fffffff);
     clearCalls();
     EXPECT_TRUE(wide.hasAuthTradeType());
-    EXPECT_EQ(callsOf("hasTradeTypeAuth").last(), "hasTradeTypeAuth(0x80000)");
+    EXPECT_EQ(callsOf("hasTradeTypeAuth").constLast(), "hasTradeTypeAuth(0x80000)");
     EXPECT_FALSE(callsOf("hasTradeTypeAuth").contains("hasTradeTypeAuth(0x40000)"));
 
     // "nbkt" under 0xc5dff is authorized by its identifier and trade type.
@@ -271,7 +271,8 @@ TEST_F(PanelTest, MetaObjectHasTheClassNameParentAndThreeSignals)
         const QMetaMethod m = mo.method(mo.methodOffset() + i);
         EXPECT_EQ(m.methodSignature(), QByteArray(signatures[i]));
         EXPECT_EQ(m.methodType(), QMetaMethod::Signal);
-        for (const QByteArray& name : m.parameterNames()) {
+        const auto names = m.parameterNames();
+        for (const QByteArray& name : names) {
             EXPECT_TRUE(name.isEmpty()) << signatures[i];
         }
     }

@@ -108,7 +108,8 @@ TEST_F(PanelCopy, CopyTakesTypeAndNumberAndGetsTheMatchingLoggedInAccountsInOrde
 
     // Broker type first, then login state only for the matching ones.
     QStringList questions;
-    for (const QString& q : allCalls()) {
+    const auto qs = allCalls();
+    for (const QString& q : qs) {
         if (q.startsWith("getAccountDatas") || q.startsWith("isBrokerTypeMatchTradeType") ||
             q.startsWith("getBrokerLoginStatus")) {
             questions << q;

@@ -476,8 +476,10 @@ TEST_F(PanelDestructionLog, IdentifierIsWrittenAsUtf8InEveryLocale)
     g_NNStdLogger->setLevel(log4cxx::Level::getInfo());
     struct RestoreLocale
     {
-        std::string saved = std::setlocale(LC_ALL, nullptr);
+        RestoreLocale() = default;
+        Q_DISABLE_COPY_MOVE(RestoreLocale)
         ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+        std::string saved = std::setlocale(LC_ALL, nullptr);
     } restore;
     for (const char* locale : {"C", ""}) {
         SCOPED_TRACE(std::string("locale \"") + locale + "\"");

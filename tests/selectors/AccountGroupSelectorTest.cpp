@@ -679,7 +679,8 @@ TEST_F(AccountGroupSelectorTest, OpenListShowsAndChoosesTheEntriesOfTheLastReloa
         const QMenu* menu = selector.comboButton()->findChild<QMenu*>();
         ASSERT_NE(menu, nullptr);
         QStringList shown;
-        for (const QAction* action : menu->actions()) {
+        const auto actions = menu->actions();
+        for (const QAction* action : actions) {
             shown << action->text();
         }
         QStringList expected{kAll};
@@ -687,7 +688,7 @@ TEST_F(AccountGroupSelectorTest, OpenListShowsAndChoosesTheEntriesOfTheLastReloa
             expected << QString::fromUtf8(name).replace(QLatin1Char('&'), QLatin1String("&&"));
         }
         EXPECT_EQ(shown, expected);
-        menu->actions().last()->trigger();
+        menu->actions().constLast()->trigger();
         EXPECT_EQ(groups.last().at(1).toString(), QString::fromUtf8(names.back()));
     }
 }

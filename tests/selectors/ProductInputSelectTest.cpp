@@ -593,7 +593,7 @@ TEST(ProductInputSelectLifetime, BoxDestroyedFirstDeletesTheEditWhileItsModelIsW
             edit->setParent(&toolbar);
         }
         int modelCountAtEditsEnd = -1;
-        QObject::connect(edit, &QObject::destroyed, [&] {
+        QObject::connect(edit, &QObject::destroyed, &toolbar, [&] {
             const ZR::CProductInputSelectDataModel* model = widget->dataModel();
             modelCountAtEditsEnd = model ? model->count() : -2;
         });

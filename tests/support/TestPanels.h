@@ -85,7 +85,8 @@ protected:
     static QStringList callsOf(const QString& question)
     {
         QStringList out;
-        for (const auto& call : tradehost::HostCallRecord::instance().calls()) {
+        const auto calls = tradehost::HostCallRecord::instance().calls();
+        for (const auto& call : calls) {
             if (call.question == question) {
                 out << call.question + QLatin1Char('(') + call.argument + QLatin1Char(')');
             }

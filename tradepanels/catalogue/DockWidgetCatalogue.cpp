@@ -19,10 +19,14 @@ DockWidgetCatalogue buildDockWidgetCatalogue()
     return catalogue;
 }
 
-const CDockWidgetInfo* findDockWidgetInfo(const DockWidgetCatalogue& catalogue, const QString& id)
+DockWidgetIndex indexDockWidgetCatalogue(const DockWidgetCatalogue& catalogue)
 {
-    const auto it = catalogue.find(id);
-    return it == catalogue.end() ? nullptr : &it->second;
+    DockWidgetIndex index;
+    index.reserve(int(catalogue.size()));
+    for (const auto& [id, info] : catalogue) {
+        index.insert(id, &info);
+    }
+    return index;
 }
 
 } // namespace ZR::detail

@@ -2,6 +2,7 @@
 
 #include "tradepanels/catalogue/CDockWidgetInfo.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -14,6 +15,15 @@
 //
 // The panel base holds the built map (ITradeDockableWidget::s_dockWidgetInfo)
 // and answers the catalogue queries from it.
+//
+// These rows and the caption rules (PanelTitleRules.cpp) are two lists of
+// the same panel kinds. Adding a kind takes a row here (whether it may be
+// copied, its trade types) and its caption rule there; the row count below,
+// the entry counts the tests and docs/catalogue.md give, and the snapshots
+// in tests/catalogue/data/ (their README says how) change with them. A kind
+// in one list and not the other fails catalogue_tests
+// (Catalogue.KindsHaveCaptionRules) unless that test lists it as intended,
+// with the reason.
 
 namespace ZR::detail {
 
@@ -22,8 +32,20 @@ using DockWidgetCatalogue = std::map<QString, CDockWidgetInfo>;
 // One entry per identifier, the first row of each.
 DockWidgetCatalogue buildDockWidgetCatalogue();
 
+// The entries of the map by hash of their identifier, for the look-ups: a
+// std::map::find compares the key with about seven others on its path, a
+// QHash hashes it once and mostly compares one. The index points into the
+// map's nodes, which never move, and stays right because the map is never
+// changed once built.
+using DockWidgetIndex = QHash<QString, const CDockWidgetInfo*>;
+
+DockWidgetIndex indexDockWidgetCatalogue(const DockWidgetCatalogue& catalogue);
+
 // The entry of `id`, or null.
-const CDockWidgetInfo* findDockWidgetInfo(const DockWidgetCatalogue& catalogue, const QString& id);
+inline const CDockWidgetInfo* findDockWidgetInfo(const DockWidgetIndex& index, const QString& id)
+{
+    return index.value(id);
+}
 
 struct DockWidgetRow
 {

@@ -1,5 +1,5 @@
 // The catalogue queries of ITradeDockableWidget, answered from the map the
-// catalogue builds when the library is loaded.
+// catalogue builds when the library is loaded, through its hash index.
 
 #include "tradepanels/catalogue/DockWidgetCatalogue_p.h"
 #include "tradepanels/catalogue/TradeTypeAuth_p.h"
@@ -7,17 +7,21 @@
 
 namespace ZR {
 
+std::map<QString, CDockWidgetInfo> ITradeDockableWidget::s_dockWidgetInfo =
+    detail::buildDockWidgetCatalogue();
+
 namespace {
+
+// Defined after the map in the same file, so initialised after it.
+const detail::DockWidgetIndex s_dockWidgetIndex =
+    detail::indexDockWidgetCatalogue(ITradeDockableWidget::s_dockWidgetInfo);
 
 const CDockWidgetInfo* findEntry(const QString& id)
 {
-    return detail::findDockWidgetInfo(ITradeDockableWidget::s_dockWidgetInfo, id);
+    return detail::findDockWidgetInfo(s_dockWidgetIndex, id);
 }
 
 } // namespace
-
-std::map<QString, CDockWidgetInfo> ITradeDockableWidget::s_dockWidgetInfo =
-    detail::buildDockWidgetCatalogue();
 
 const std::map<QString, CDockWidgetInfo>& ITradeDockableWidget::dockWidgetInfos()
 {
@@ -60,3 +64,10 @@ bool ITradeDockableWidget::hasAuthTradeType(const QString& id, nnservice::EKoTra
 }
 
 } // namespace ZR
+
+// The library has carried the map's look-up since its first release (the
+// baseline in abi/ lists it); the queries use the hash index instead, so it
+// is instantiated here on purpose. A host's own find() on the map has its own
+// copy either way; this keeps the released interface whole.
+template std::map<QString, ZR::CDockWidgetInfo>::const_iterator
+std::map<QString, ZR::CDockWidgetInfo>::find(const QString&) const;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace ZR {
@@ -143,12 +144,14 @@ CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* pare
     if (QWidget* focusTarget = m_edit->focusProxy()) {
         focusTarget->setAccessibleName(name);
     }
-    for (QAbstractButton* button : m_edit->findChildren<QAbstractButton*>()) {
+    const auto buttons = m_edit->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
         if (button->text().isEmpty() && button->accessibleName().isEmpty()) {
             button->setAccessibleName(tr("打开产品列表"));
         }
     }
-    for (QAbstractItemView* list : m_edit->findChildren<QAbstractItemView*>()) {
+    const auto lists = m_edit->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* list : lists) {
         list->setAccessibleName(tr("产品列表"));
     }
     // A host may move the edit into a widget of its own, which may be
@@ -330,7 +333,7 @@ void CProductInputSelectWidget::setCurrentProduct(int productId)
     if (!m_edit) {
         return;
     }
-    for (const boost::shared_ptr<nnservice::CProduct>& product : m_products) {
+    for (const boost::shared_ptr<nnservice::CProduct>& product : std::as_const(m_products)) {
         if (product->m_nProductId == productId) {
             m_edit->setIndexAndText(position, m_model->textAt(position));
             return;
@@ -367,7 +370,8 @@ QVector<boost::shared_ptr<nnservice::CProduct>> CProductInputSelectWidget::getPr
 
 bool CProductInputSelectWidget::containsProduct(int productId) const
 {
-    for (const boost::shared_ptr<nnservice::CProduct>& product : getProducts()) {
+    const auto products = getProducts();
+    for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
         if (product && product->m_nProductId == productId) {
             return true;
         }

@@ -94,7 +94,8 @@ void AccountsPanel::showAccounts(const std::list<boost::shared_ptr<nnservice::CA
     std::vector<boost::shared_ptr<nnservice::CAccountInfo>> shown;
     if (accounts.empty()) {
         // The all-accounts entry: every account usable under the trade type.
-        for (const auto& account : ZR::getUserConfig()->getAccountDatas()) {
+        const auto accounts = ZR::getUserConfig()->getAccountDatas();
+        for (const auto& account : accounts) {
             if (account && ZR::isBrokerTypeMatchTradeType(account->m_nBrokerType, tradeType())) {
                 shown.push_back(account);
             }

@@ -71,7 +71,8 @@ CatalogueWindow::CatalogueWindow(const QString& profileLabel, QWidget* parent)
     setWindowTitle(tr("tradepanels catalogue"));
     resize(defaultWidth, defaultHeight);
 
-    for (const nnservice::EKoTraderType type : tradeTypeChoices()) {
+    const auto types = tradeTypeChoices();
+    for (const nnservice::EKoTraderType type : types) {
         m_tradeTypes->addItem(tradeTypeBoxText(type), static_cast<int>(type));
     }
     m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(m_model->tradeType())));

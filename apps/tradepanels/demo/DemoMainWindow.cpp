@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <utility>
+
 namespace tpdemo {
 
 namespace {
@@ -118,7 +120,8 @@ void DemoMainWindow::buildToolBar()
     m_tradeTypes->setObjectName(QStringLiteral("tradeTypeChooser"));
     m_tradeTypes->setMinimumWidth(tradeTypeBoxMinimumWidth);
     m_tradeTypes->setMaxVisibleItems(tradeTypeBoxVisibleItems);
-    for (const nnservice::EKoTraderType type : tradeTypeChoices()) {
+    const auto types = tradeTypeChoices();
+    for (const nnservice::EKoTraderType type : types) {
         m_tradeTypes->addItem(tradeTypeText(type), static_cast<int>(type));
     }
     m_tradeTypes->setCurrentIndex(m_tradeTypes->findData(static_cast<int>(tradeType())));
@@ -350,7 +353,7 @@ bool DemoMainWindow::restoreSession(QSettings& settings, bool keepTradeType, con
     }
     restoreWindowGeometry(state, notes);
     m_docks->setCurrentArea(state.currentArea);
-    for (const QString& note : notes) {
+    for (const QString& note : std::as_const(notes)) {
         addNote(note);
     }
     return true;
@@ -561,7 +564,8 @@ bool DemoMainWindow::focusNextPrevChild(bool next)
     // areas left to right and top to bottom, then the message button; the
     // order widgets were made in does not follow the layout.
     QList<QWidget*> chain;
-    for (QWidget* widget : focusChain()) {
+    const auto widgets = focusChain();
+    for (QWidget* widget : widgets) {
         if (widget && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
             chain << widget;
         }

@@ -239,7 +239,8 @@ QList<QWidget*> DockAreas::focusChain() const
             if (!page) {
                 continue;
             }
-            for (QWidget* widget : page->findChildren<QWidget*>()) {
+            const auto widgets = page->findChildren<QWidget*>();
+            for (QWidget* widget : widgets) {
                 // Not the parts of a popup (their own window) nor widgets that
                 // hand their focus to another.
                 if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window() &&
@@ -350,7 +351,7 @@ void DockAreas::showKeyboardTabMenu(QTabWidget* area)
     showTabMenu(area, index, at);
 }
 
-void DockAreas::showTabMenu(QTabWidget* area, int index, const QPoint& globalPos)
+void DockAreas::showTabMenu(QTabWidget* area, int index, QPoint globalPos)
 {
     QPointer<DemoPanel> panel = panelAt(area, index);
     if (!panel) {

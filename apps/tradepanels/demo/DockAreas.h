@@ -60,9 +60,10 @@ public:
 
 Q_SIGNALS:
     // The tab's close button, the tab bar's close request or the tab menu.
-    void closeRequested(DemoPanel* panel);
-    void copyRequested(DemoPanel* panel);
-    void settingsRequested(DemoPanel* panel);
+    // Qualified for moc, which names the types in the meta-object.
+    void closeRequested(tpdemo::DemoPanel* panel);
+    void copyRequested(tpdemo::DemoPanel* panel);
+    void settingsRequested(tpdemo::DemoPanel* panel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +71,7 @@ protected:
 private:
     // The menu of the tab at index (nothing when there is none) at that
     // place on the screen; the keyboard's for the current tab.
-    void showTabMenu(QTabWidget* area, int index, const QPoint& globalPos);
+    void showTabMenu(QTabWidget* area, int index, QPoint globalPos);
     void showKeyboardTabMenu(QTabWidget* area);
     void followFocus(QWidget* old, QWidget* now);
     void leaveEmptyArea(QTabWidget* emptied);

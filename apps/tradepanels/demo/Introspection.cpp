@@ -29,12 +29,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace tpdemo {
 
 namespace {
 
-QJsonArray rectArray(const QRect& r)
+QJsonArray rectArray(QRect r)
 {
     return QJsonArray{r.x(), r.y(), r.width(), r.height()};
 }
@@ -49,7 +50,7 @@ struct Fit
     bool cut() const { return needed > available; }
 };
 
-void addFit(QJsonObject& entry, const Fit& fit)
+void addFit(QJsonObject& entry, Fit fit)
 {
     entry.insert(QStringLiteral("textWidth"), fit.needed);
     entry.insert(QStringLiteral("available"), fit.available);
@@ -146,7 +147,8 @@ QJsonObject describeLineEdit(const QLineEdit* edit)
     option.state |= QStyle::State_Sunken;
     QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     area = area.marginsRemoved(edit->textMargins());
-    for (const QToolButton* side : edit->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const auto sides = edit->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QToolButton* side : sides) {
         if (!side->isVisibleTo(edit)) {
             continue;
         }
@@ -378,13 +380,14 @@ bool shownIn(const QWidget* widget, const QWidget* top)
 void collect(const QWidget* top, QJsonArray& widgets, QJsonArray& cut)
 {
     QList<const QWidget*> all{top};
-    for (const QWidget* child : top->findChildren<QWidget*>()) {
+    const auto children = top->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
         // Other windows are reported as top levels of their own.
         if (!child->isWindow()) {
             all << child;
         }
     }
-    for (const QWidget* widget : all) {
+    for (const QWidget* widget : std::as_const(all)) {
         if (!shownIn(widget, top)) {
             continue;
         }
@@ -456,7 +459,8 @@ QJsonArray keyBindings(const QWidget* window)
         }
         return texts;
     };
-    for (const QAction* action : window->findChildren<QAction*>()) {
+    const auto actions = window->findChildren<QAction*>();
+    for (const QAction* action : actions) {
         if (!action->shortcuts().isEmpty()) {
             result.append(QJsonObject{{QStringLiteral("kind"), QStringLiteral("action")},
                                       {QStringLiteral("objectName"), action->objectName()},
@@ -466,7 +470,8 @@ QJsonArray keyBindings(const QWidget* window)
                                       {QStringLiteral("inMenu"), !action->associatedWidgets().isEmpty()}});
         }
     }
-    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+    const auto shortcuts = window->findChildren<QShortcut*>();
+    for (const QShortcut* shortcut : shortcuts) {
         result.append(QJsonObject{{QStringLiteral("kind"), QStringLiteral("shortcut")},
                                   {QStringLiteral("objectName"), shortcut->objectName()},
                                   {QStringLiteral("keys"), keys({shortcut->key()})},
@@ -559,14 +564,15 @@ QJsonObject Introspection::report(const QWidget* window)
     QJsonArray widgets;
     QJsonArray cut;
     QList<const QWidget*> tops{window};
-    for (const QWidget* top : QApplication::topLevelWidgets()) {
+    const auto topLevels = QApplication::topLevelWidgets();
+    for (const QWidget* top : topLevels) {
         // Menus and tooltips are windows too, but not ones a user arranges.
         if (top != window && top->isVisible() &&
             !(top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)) {
             tops << top;
         }
     }
-    for (const QWidget* top : tops) {
+    for (const QWidget* top : std::as_const(tops)) {
         windows.append(describeWindow(top));
         collect(top, widgets, cut);
     }

@@ -39,7 +39,8 @@ void KindPanel::showKind()
     m_caption->setText(caption.isEmpty() ? id() : caption);
     QStringList allowed;
     const auto types = getDockWidgetInfo(id()).m_tradeTypes;
-    for (const nnservice::EKoTraderType type : tradeTypeChoices()) {
+    const auto choices = tradeTypeChoices();
+    for (const nnservice::EKoTraderType type : choices) {
         if (type != nnservice::TRADER_TYPE_SET_C5DFF && types.testFlag(type)) {
             allowed << tradeTypeLabel(type);
         }

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 namespace tpdemo {
 
@@ -57,7 +58,7 @@ PanelHost::~PanelHost()
         connection.disconnect();
     }
     m_destroyedConnections.clear();
-    for (const QPointer<DemoPanel>& panel : m_released) {
+    for (const QPointer<DemoPanel>& panel : std::as_const(m_released)) {
         delete panel.data();
     }
 }
@@ -134,7 +135,7 @@ int PanelHost::takeNumber(const QString& id, int wanted) const
         below << number;
         number = dockWindowManager()->takeWidgetNo(m_tradeType, id);
     }
-    for (const int spare : below) {
+    for (const int spare : std::as_const(below)) {
         dockWindowManager()->removeWidgetNo(spare, m_tradeType, id, 0);
     }
     return number;
@@ -168,7 +169,7 @@ void PanelHost::closePanel(DemoPanel* panel)
 bool PanelHost::releasePanel(int widgetId, const QString& id)
 {
     DemoPanel* panel = nullptr;
-    for (DemoPanel* candidate : m_panels) {
+    for (DemoPanel* candidate : std::as_const(m_panels)) {
         if (candidate->widgetID() == widgetId && candidate->id() == id) {
             panel = candidate;
         }
@@ -193,7 +194,7 @@ bool PanelHost::releasePanel(int widgetId, const QString& id)
 void PanelHost::setTradeType(nnservice::EKoTraderType type)
 {
     m_tradeType = type;
-    for (DemoPanel* panel : m_panels) {
+    for (DemoPanel* panel : std::as_const(m_panels)) {
         panel->setTradeType(type);
         panel->resetWindowTitle(captionFor(panel));
     }

@@ -87,7 +87,8 @@ int highestTab(QSettings& settings, const QString& group)
 {
     settings.beginGroup(group + QStringLiteral("/tabs"));
     int highest = 0;
-    for (const QString& child : settings.childGroups()) {
+    const auto children = settings.childGroups();
+    for (const QString& child : children) {
         bool ok = false;
         const int index = child.toInt(&ok);
         if (ok && index > highest) {

@@ -1,8 +1,14 @@
-// The installed profile and the indexes the host services answer from.
+// Installing a profile: the copy and the indexes the host services answer
+// from, and the empty stand-in.
+#include "host/CLogCenter.h"
+#include "host/CSingletonT.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/StandIn_p.h"
+#include "host/standin/UiEventBus.h"
 
 #include <QHash>
+
+#include <utility>
 
 namespace tradehost {
 
@@ -30,7 +36,7 @@ void ProfileLoader::install(const Profile& profile)
     state.accountIndex.clear();
     state.productIndex.clear();
     // The first account of a key wins, as a linear search would find it.
-    for (const auto& account : state.profile.accounts) {
+    for (const auto& account : std::as_const(state.profile.accounts)) {
         if (account) {
             const QString key = QString::fromStdString(account->m_strKey);
             if (!state.accountIndex.contains(key)) {
@@ -38,7 +44,7 @@ void ProfileLoader::install(const Profile& profile)
             }
         }
     }
-    for (const auto& product : state.profile.products) {
+    for (const auto& product : std::as_const(state.profile.products)) {
         if (product && !state.productIndex.contains(product->m_nProductId)) {
             state.productIndex.insert(product->m_nProductId, product);
         }
@@ -48,6 +54,16 @@ void ProfileLoader::install(const Profile& profile)
 const Profile& ProfileLoader::installed()
 {
     return installedState().profile;
+}
+
+void ProfileLoader::resetStandIn()
+{
+    install(Profile());
+    CSingletonT<CLogCenter>::instance()->setLogEnabled(true);
+    HostCallRecord::instance().setEnabled(true);
+    HostCallRecord::instance().clear();
+    detail::resetWidgetNumbers();
+    UiEventBus::instance().clear();
 }
 
 namespace detail {
