@@ -28,7 +28,12 @@ RATIO_GOALS = {
     "selector.openList(cold)": None,  # no worse than before; see docs/performance.md
     "product.refreshData": 1.1,
     "product.refreshData(changed)": 1.1,
-    "product.refreshData(changed,storage)": 1.1,
+    "product.refreshData(rebuilt)": 1.1,
+    # Typing: a narrowing key at a million products is the goal; the first
+    # key and the first after a refresh are reported against the same list.
+    "product.type(first)": None,
+    "product.type(narrowing)": 1.0,
+    "product.type(cold)": None,
     "product.getProducts": 2.0,
     "product.getAccounts": 2.0,
     "product.getAccountInfos": 2.0,
@@ -39,14 +44,15 @@ RATIO_GOALS = {
     "heap.productBox": None,  # the bare floor leaves out what the layout holds
     "heap.productBox(storage)": 1.1,
     "heap.filter": 2.0,
+    "profile.load": None,  # its growth is the goal
+    "profile.load(peak)": None,  # its goal is at most 5x the file (docs/performance.md)
 }
 # Goals that hold at one size only: the operation, its size.
 GOAL_SIZES = {
+    "product.type(narrowing)": "1000000 products",
 }
 # Time goals of rows without a floor, by (operation, size), in ns.
-TIME_GOALS = {
-    ("profile.load", "100000 accounts"): 1.5e9,
-}
+TIME_GOALS = {}
 # Growth from one size to the next may exceed the floor's own growth by this.
 GROWTH_SLACK = 1.2
 
