@@ -28,7 +28,12 @@ RATIO_GOALS = {
     "selector.openList(cold)": None,  # no worse than before; see docs/performance.md
     "product.refreshData": 1.1,
     "product.refreshData(changed)": 1.1,
-    "product.refreshData(changed,storage)": 1.1,
+    "product.refreshData(rebuilt)": 1.1,
+    # Typing: a narrowing key at a million products is the goal; the first
+    # key and the first after a refresh are reported against the same list.
+    "product.type(first)": None,
+    "product.type(narrowing)": 1.0,
+    "product.type(cold)": None,
     "product.getProducts": 2.0,
     "product.getAccounts": 2.0,
     "product.getAccountInfos": 2.0,
@@ -44,6 +49,7 @@ RATIO_GOALS = {
 }
 # Goals that hold at one size only: the operation, its size.
 GOAL_SIZES = {
+    "product.type(narrowing)": "1000000 products",
 }
 # Time goals of rows without a floor, by (operation, size), in ns.
 TIME_GOALS = {}
