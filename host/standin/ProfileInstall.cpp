@@ -7,17 +7,96 @@
 #include "host/standin/UiEventBus.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tradehost {
 
 namespace {
 
+// The installed accounts by key, without a copy of the keys: open
+// addressing over positions in the profile's account list, hashed and
+// compared by the account's own UTF-8 key. A QHash by QString held a node and
+// a converted key per account, as much again as the login states' map.
+class AccountIndex
+{
+public:
+    void build(const QVector<boost::shared_ptr<ZR::CAccount>>& accounts)
+    {
+        m_accounts = &accounts;
+        size_t slots = 16;
+        while (slots < 2 * static_cast<size_t>(accounts.size())) {
+            slots *= 2; // at most half full
+        }
+        m_slots.assign(slots, -1);
+        for (int i = 0; i < accounts.size(); ++i) {
+            const auto& account = accounts.at(i);
+            if (!account) {
+                continue;
+            }
+            const std::string_view key(account->m_strKey);
+            size_t slot = std::hash<std::string_view>()(key) & (slots - 1);
+            // The first account of a key wins, as a linear search would find it.
+            while (m_slots[slot] >= 0 && accounts.at(m_slots[slot])->m_strKey != key) {
+                slot = (slot + 1) & (slots - 1);
+            }
+            if (m_slots[slot] < 0) {
+                m_slots[slot] = i;
+            }
+        }
+    }
+
+    // The position of the first account of that key, or -1.
+    int find(const QString& key) const
+    {
+        if (!m_accounts || m_accounts->isEmpty()) {
+            return -1;
+        }
+        // Keys are ASCII as a rule: converted without a heap allocation.
+        QVarLengthArray<char, 64> ascii;
+        QByteArray utf8;
+        std::string_view bytes;
+        bool plain = true;
+        for (const QChar c : key) {
+            if (c.unicode() >= 0x80) {
+                plain = false;
+                break;
+            }
+            ascii.append(static_cast<char>(c.unicode()));
+        }
+        if (plain) {
+            bytes = std::string_view(ascii.constData(), static_cast<size_t>(ascii.size()));
+        } else {
+            utf8 = key.toUtf8();
+            bytes = std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()));
+        }
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = std::hash<std::string_view>()(bytes) & mask; m_slots[slot] >= 0;
+             slot = (slot + 1) & mask) {
+            if (m_accounts->at(m_slots[slot])->m_strKey == bytes) {
+                return m_slots[slot];
+            }
+        }
+        return -1;
+    }
+
+private:
+    const QVector<boost::shared_ptr<ZR::CAccount>>* m_accounts = nullptr;
+    std::vector<int> m_slots;
+};
+
 struct Installed
 {
     Profile profile;
-    QHash<QString, boost::shared_ptr<ZR::CAccount>> accountIndex;
+    AccountIndex accountIndex;
+    // The login state of each account, by its position; the states of keys
+    // without an account apart.
+    std::vector<nnservice::EBROKER_LOGIN_STATUS> accountStates;
+    QHash<QString, nnservice::EBROKER_LOGIN_STATUS> otherStates;
     QHash<int, boost::shared_ptr<nnservice::CProduct>> productIndex;
 };
 
@@ -33,17 +112,19 @@ void ProfileLoader::install(const Profile& profile)
 {
     Installed& state = installedState();
     state.profile = profile;
-    state.accountIndex.clear();
-    state.productIndex.clear();
-    // The first account of a key wins, as a linear search would find it.
-    for (const auto& account : std::as_const(state.profile.accounts)) {
-        if (account) {
-            const QString key = QString::fromStdString(account->m_strKey);
-            if (!state.accountIndex.contains(key)) {
-                state.accountIndex.insert(key, account);
-            }
+    state.accountIndex.build(state.profile.accounts);
+    state.accountStates.assign(static_cast<size_t>(state.profile.accounts.size()),
+                               nnservice::BROKER_LOGIN_STATUS_NONE);
+    state.otherStates.clear();
+    for (auto it = state.profile.loginStates.cbegin(); it != state.profile.loginStates.cend(); ++it) {
+        const int position = state.accountIndex.find(it.key());
+        if (position >= 0) {
+            state.accountStates[static_cast<size_t>(position)] = it.value();
+        } else {
+            state.otherStates.insert(it.key(), it.value());
         }
     }
+    state.productIndex.clear();
     for (const auto& product : std::as_const(state.profile.products)) {
         if (product && !state.productIndex.contains(product->m_nProductId)) {
             state.productIndex.insert(product->m_nProductId, product);
@@ -75,7 +156,9 @@ const Profile& installedProfileObject()
 
 boost::shared_ptr<ZR::CAccount> accountByKey(const QString& key)
 {
-    return installedState().accountIndex.value(key);
+    const Installed& state = installedState();
+    const int position = state.accountIndex.find(key);
+    return position >= 0 ? state.profile.accounts.at(position) : boost::shared_ptr<ZR::CAccount>();
 }
 
 boost::shared_ptr<nnservice::CProduct> productById(int id)
@@ -85,7 +168,10 @@ boost::shared_ptr<nnservice::CProduct> productById(int id)
 
 nnservice::EBROKER_LOGIN_STATUS loginState(const QString& key)
 {
-    return installedState().profile.loginStates.value(key, nnservice::BROKER_LOGIN_STATUS_NONE);
+    const Installed& state = installedState();
+    const int position = state.accountIndex.find(key);
+    return position >= 0 ? state.accountStates[static_cast<size_t>(position)]
+                         : state.otherStates.value(key, nnservice::BROKER_LOGIN_STATUS_NONE);
 }
 
 } // namespace detail

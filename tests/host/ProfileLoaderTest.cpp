@@ -1,4 +1,6 @@
 #include "host/standin/ProfileLoader.h"
+#include "host/CEnv.h"
+#include "host/CSingletonT.h"
 #include "host/CUserConfig.h"
 #include "host/CUserManager.h"
 #include "tests/support/StandInSupport.h"
@@ -379,6 +381,52 @@ TEST_F(ProfileLoaderTest, InstalledProfileAnswersTheUserConfiguration)
     ProfileLoader::resetStandIn();
     EXPECT_TRUE(config->getAccountDatas().isEmpty());
     EXPECT_FALSE(config->getAccountData("S-1001"));
+}
+
+TEST_F(ProfileLoaderTest, InstalledAccountsAndLoginStatesByKey)
+{
+    // Enough accounts for keys to share slots of the index; a key twice
+    // (the first account wins), a key beyond ASCII, a login state without
+    // an account and an account without a login state.
+    Profile p;
+    const auto make = [](const std::string& key) {
+        auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
+        account->m_strKey = key;
+        return account;
+    };
+    for (int i = 0; i < 1000; ++i) {
+        p.addAccount(make("K" + std::to_string(i)), i % 3 == 0);
+    }
+    const auto twice = make("K7");
+    p.addAccount(twice, true);
+    const auto wide = make("账户-1");
+    p.addAccount(wide, true);
+    p.accounts.append(make("unstated"));
+    p.loginStates.insert(QStringLiteral("ghost"), nnservice::BROKER_LOGIN_STATUS_FAILED);
+    ProfileLoader::install(p);
+
+    ZR::CUserConfig* config = ZR::getUserConfig();
+    ZR::IVelmarAdaptor* adaptor = CSingletonT<ZR::CEnv>::instance()->getVelmarAdaptor();
+    ASSERT_TRUE(adaptor);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string key = "K" + std::to_string(i);
+        ASSERT_EQ(config->getAccountData(QString::fromStdString(key)), p.accounts[i]) << key;
+        // K7 reads logged in: its later account set the state, which is
+        // kept per key.
+        const bool ready = i % 3 == 0 || i == 7;
+        EXPECT_EQ(adaptor->getBrokerLoginStatus(key),
+                  ready ? nnservice::BROKER_LOGIN_STATUS_READY : nnservice::BROKER_LOGIN_STATUS_LOGOUT)
+            << key;
+    }
+    EXPECT_NE(config->getAccountData(QStringLiteral("K7")), twice);
+    EXPECT_EQ(config->getAccountData(QStringLiteral("账户-1")), wide);
+    EXPECT_EQ(adaptor->getBrokerLoginStatus("账户-1"), nnservice::BROKER_LOGIN_STATUS_READY);
+    EXPECT_EQ(adaptor->getBrokerLoginStatus("unstated"), nnservice::BROKER_LOGIN_STATUS_NONE);
+    EXPECT_TRUE(config->getAccountData(QStringLiteral("unstated")));
+    EXPECT_EQ(adaptor->getBrokerLoginStatus("ghost"), nnservice::BROKER_LOGIN_STATUS_FAILED);
+    EXPECT_FALSE(config->getAccountData(QStringLiteral("ghost")));
+    EXPECT_FALSE(config->getAccountData(QStringLiteral("K1000")));
+    EXPECT_EQ(adaptor->getBrokerLoginStatus("K1000"), nnservice::BROKER_LOGIN_STATUS_NONE);
 }
 
 } // namespace
