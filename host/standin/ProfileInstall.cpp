@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -33,6 +35,8 @@ public:
             slots *= 2; // at most half full
         }
         m_slots.assign(slots, -1);
+        m_first.assign(static_cast<size_t>(accounts.size()), false);
+        m_next.store(0, std::memory_order_relaxed);
         for (int i = 0; i < accounts.size(); ++i) {
             const auto& account = accounts.at(i);
             if (!account) {
@@ -46,6 +50,7 @@ public:
             }
             if (m_slots[slot] < 0) {
                 m_slots[slot] = i;
+                m_first[static_cast<size_t>(i)] = true;
             }
         }
     }
@@ -74,10 +79,23 @@ public:
             utf8 = key.toUtf8();
             bytes = std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()));
         }
+        // Hosts mostly ask in the list's order (a copy's accounts, a
+        // table's rows), often skipping those of other broker types: the
+        // few accounts after the one found last are tried first, which
+        // reads memory in order instead of a random slot.
+        const int next = m_next.load(std::memory_order_relaxed);
+        const int end = std::min(m_accounts->size(), next + lookAhead);
+        for (int i = next; i < end; ++i) {
+            if (m_first[static_cast<size_t>(i)] && m_accounts->at(i)->m_strKey == bytes) {
+                m_next.store(i + 1, std::memory_order_relaxed);
+                return i;
+            }
+        }
         const size_t mask = m_slots.size() - 1;
         for (size_t slot = std::hash<std::string_view>()(bytes) & mask; m_slots[slot] >= 0;
              slot = (slot + 1) & mask) {
             if (m_accounts->at(m_slots[slot])->m_strKey == bytes) {
+                m_next.store(m_slots[slot] + 1, std::memory_order_relaxed);
                 return m_slots[slot];
             }
         }
@@ -85,8 +103,12 @@ public:
     }
 
 private:
+    static constexpr int lookAhead = 8;
+
     const QVector<boost::shared_ptr<ZR::CAccount>>* m_accounts = nullptr;
     std::vector<int> m_slots;
+    std::vector<bool> m_first;          // whether the account at a position is the first of its key
+    mutable std::atomic<int> m_next{0}; // the position after the one found last
 };
 
 struct Installed

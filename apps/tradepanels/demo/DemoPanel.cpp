@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tpdemo {
 
 namespace {
@@ -115,11 +117,17 @@ QString DemoPanel::saveLayout() const
 
 void DemoPanel::requestAccount(const nnservice::CAccountInfo& account)
 {
-    const std::string key = account.getKey();
-    if (!needRequestAccount(key)) {
+    std::string key = account.getKey();
+    // A copy receives the host's accounts in their order, which is mostly
+    // the keys' order: a key past the last one is new and goes in at the
+    // end, without a search of the set.
+    if (m_curAccounts.empty() || *m_curAccounts.rbegin() < key) {
+        m_curAccounts.emplace_hint(m_curAccounts.end(), std::move(key));
+    } else if (needRequestAccount(key)) {
+        m_curAccounts.insert(std::move(key));
+    } else {
         return;
     }
-    m_curAccounts.insert(key);
     m_receivedModel->append(account);
     showReceived();
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <deque>
 
 namespace tpdemo {
 
@@ -36,7 +36,9 @@ private:
         std::string key;
     };
 
-    std::vector<Line> m_lines;
+    // A deque: no slack and no copy of every line as it grows, one line
+    // at a time.
+    std::deque<Line> m_lines;
 };
 
 } // namespace tpdemo
