@@ -124,12 +124,14 @@ TEST(Catalogue, KindsHaveCaptionRules)
     // The pattern read the table if the two lists share most of their kinds.
     ASSERT_GE((catalogue & captioned).size(), 100);
 
-    for (const QString& id : catalogue - captioned) {
+    const QSet<QString> uncaptioned = catalogue - captioned;
+    for (const QString& id : uncaptioned) {
         if (intended.count(id) == 0) {
             ADD_FAILURE() << id.toStdString() << " is in the catalogue but has no caption rule";
         }
     }
-    for (const QString& id : captioned - catalogue) {
+    const QSet<QString> stray = captioned - catalogue;
+    for (const QString& id : stray) {
         if (intended.count(id) == 0) {
             ADD_FAILURE() << id.toStdString() << " has a caption rule but is not in the catalogue";
         }
