@@ -1,4 +1,5 @@
-// The product search box against building the same text list and index.
+// The product search box: refreshing against the least work that gives the
+// same entries, typing against Qt's own type-ahead list.
 #include "bench/BenchSupport.h"
 
 #include "host/CAutoKeyboardLineEdit.h"
@@ -20,13 +21,23 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
 #include <list>
+#include <map>
 
 namespace {
 
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("products")->Unit(benchmark::kMicrosecond);
+}
+
+// Refreshing and typing, where a host's product list reaches a million.
+void sizesToAMillion(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("products")->Unit(benchmark::kMicrosecond);
 }
 
 // A widget showing every product of the profile, "全部产品" chosen.
@@ -52,8 +63,9 @@ void BM_refreshData(benchmark::State& state)
     bench::setFloor(state, "floor.convertCompare");
 }
 
-// The products change between two refreshes: the list is built anew.
-void refreshDataChanged(benchmark::State& state, const char* floor)
+// The products change between two refreshes: the list loses or regains
+// its last product, a change at the end.
+void BM_refreshDataChanged(benchmark::State& state)
 {
     Box box(static_cast<int>(state.range(0)));
     const QVector<boost::shared_ptr<nnservice::CProduct>> all =
@@ -68,18 +80,41 @@ void refreshDataChanged(benchmark::State& state, const char* floor)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, floor);
+    bench::setFloor(state, "floor.convertCompareMend");
 }
 
-void BM_refreshDataChanged(benchmark::State& state)
+// The same products under other names ("产品<n>" and "产品<n>b"), so that
+// every entry changes and the whole list is made anew.
+const QVector<boost::shared_ptr<nnservice::CProduct>>& renamedProducts(int products)
 {
-    refreshDataChanged(state, "floor.textIndex");
+    static std::map<int, QVector<boost::shared_ptr<nnservice::CProduct>>> cache;
+    auto& renamed = cache[products];
+    if (renamed.isEmpty()) {
+        for (const auto& product : bench::productProfile(products).products) {
+            auto copy = boost::make_shared<nnservice::CProduct>(*product);
+            copy->m_strName += 'b';
+            renamed.append(std::move(copy));
+        }
+    }
+    return renamed;
 }
 
-// The same, against building what the box holds by its exported layout.
-void BM_refreshDataChangedStorage(benchmark::State& state)
+void BM_refreshDataRebuilt(benchmark::State& state)
 {
-    refreshDataChanged(state, "floor.boxStorage");
+    const int size = static_cast<int>(state.range(0));
+    Box box(size);
+    const QVector<boost::shared_ptr<nnservice::CProduct>> all = bench::productProfile(size).products;
+    const QVector<boost::shared_ptr<nnservice::CProduct>>& renamed = renamedProducts(size);
+    bool original = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.widget.setProducts(original ? all : renamed);
+        original = !original;
+        state.ResumeTiming();
+        box.widget.refreshData();
+    }
+    bench::setCalls(state, 1);
+    bench::setFloor(state, "floor.boxStorage");
 }
 
 void BM_getProducts(benchmark::State& state)
@@ -112,22 +147,52 @@ void BM_getAccountInfos(benchmark::State& state)
     bench::setFloor(state, "floor.accountInfoList");
 }
 
-void BM_floorTextIndex(benchmark::State& state)
+// The least a refresh must do when the list loses or regains its last
+// product: convert and compare the names with the entries shown (texts in a
+// QStringList, identifiers in a QVector<int>) up to the first difference,
+// then drop the entries from there on and add the new ones, in the lists
+// and in the text index (QMap<QString,int>).
+void BM_floorConvertCompareMend(benchmark::State& state)
 {
     const tradehost::Profile& profile = bench::productProfile(static_cast<int>(state.range(0)));
-    const QString all = QStringLiteral("全部产品");
+    const QVector<boost::shared_ptr<nnservice::CProduct>> all = profile.products;
+    const QVector<boost::shared_ptr<nnservice::CProduct>> fewer = all.mid(0, all.size() - 1);
+    const QString allText = QStringLiteral("全部产品");
+    QStringList texts{allText};
+    QVector<int> ids{-3};
+    QMap<QString, int> index{{allText, 0}};
+    for (const auto& product : all) {
+        texts.append(VQ::sToQs(product->m_strName));
+        ids.append(product->m_nProductId);
+        index.insert(texts.last(), texts.size() - 1);
+    }
+    bool full = false;
     for (auto _ : state) {
-        QStringList texts;
-        texts.reserve(profile.products.size() + 1);
-        texts.append(all);
-        for (const auto& product : profile.products) {
-            texts.append(VQ::sToQs(product->m_strName));
+        const QVector<boost::shared_ptr<nnservice::CProduct>>& products = full ? all : fewer;
+        full = !full;
+        int same = !texts.isEmpty() && ids.at(0) == -3 && texts.at(0) == allText ? 1 : 0;
+        QString name;
+        for (int i = 0; same == i + 1 && i < products.size(); ++i) {
+            const nnservice::CProduct& product = *products.at(i);
+            name = VQ::sToQs(product.m_strName);
+            if (i + 1 < texts.size() && ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == name) {
+                ++same;
+                name.clear();
+            }
         }
-        QMap<QString, int> index;
-        for (int p = 0; p < texts.size(); ++p) {
-            index[texts.at(p)] = p;
+        for (int p = same; p < texts.size(); ++p) {
+            index.remove(texts.at(p));
+        }
+        texts.erase(texts.begin() + same, texts.end());
+        ids.erase(ids.begin() + same, ids.end());
+        for (int i = same - 1; i < products.size(); ++i) {
+            const nnservice::CProduct& product = *products.at(i);
+            texts.append(i == same - 1 && !name.isNull() ? name : VQ::sToQs(product.m_strName));
+            ids.append(product.m_nProductId);
+            index.insert(texts.last(), texts.size() - 1);
         }
         benchmark::DoNotOptimize(texts);
+        benchmark::DoNotOptimize(ids);
         benchmark::DoNotOptimize(index);
     }
     bench::setCalls(state, 1);
@@ -251,10 +316,6 @@ void BM_floorAccountInfoList(benchmark::State& state)
 // a refresh dropped the edit's copy of the entries (cold). A key is one key
 // press and release sent to the line edit, then the events it leaves queued
 // (the list laid out, filled as far as it is shown, painted) are handled.
-void typingSizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("products")->Unit(benchmark::kMicrosecond);
-}
 
 void sendKey(QWidget* target, char key)
 {
@@ -404,21 +465,21 @@ void BM_floorCompleterCold(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_refreshData)->Name("product.refreshData")->Apply(sizes);
-BENCHMARK(BM_refreshDataChanged)->Name("product.refreshData(changed)")->Apply(sizes);
-BENCHMARK(BM_refreshDataChangedStorage)->Name("product.refreshData(changed,storage)")->Apply(sizes);
+BENCHMARK(BM_refreshData)->Name("product.refreshData")->Apply(sizesToAMillion);
+BENCHMARK(BM_refreshDataChanged)->Name("product.refreshData(changed)")->Apply(sizesToAMillion);
+BENCHMARK(BM_refreshDataRebuilt)->Name("product.refreshData(rebuilt)")->Apply(sizesToAMillion);
 BENCHMARK(BM_getProducts)->Name("product.getProducts")->Apply(sizes);
 BENCHMARK(BM_getAccounts)->Name("product.getAccounts")->Apply(sizes);
 BENCHMARK(BM_getAccountInfos)->Name("product.getAccountInfos")->Apply(sizes);
-BENCHMARK(BM_floorTextIndex)->Name("floor.textIndex")->Apply(sizes);
-BENCHMARK(BM_floorConvertCompare)->Name("floor.convertCompare")->Apply(sizes);
-BENCHMARK(BM_floorBoxStorage)->Name("floor.boxStorage")->Apply(sizes);
+BENCHMARK(BM_floorConvertCompare)->Name("floor.convertCompare")->Apply(sizesToAMillion);
+BENCHMARK(BM_floorConvertCompareMend)->Name("floor.convertCompareMend")->Apply(sizesToAMillion);
+BENCHMARK(BM_floorBoxStorage)->Name("floor.boxStorage")->Apply(sizesToAMillion);
 BENCHMARK(BM_floorProductsCopy)->Name("floor.productsCopy")->Apply(sizes);
 BENCHMARK(BM_floorAccountLookups)->Name("floor.accountLookups")->Apply(sizes);
 BENCHMARK(BM_floorAccountInfoList)->Name("floor.accountInfoList")->Apply(sizes);
-BENCHMARK(BM_typeFirst)->Name("product.type(first)")->Apply(typingSizes);
-BENCHMARK(BM_typeNarrowing)->Name("product.type(narrowing)")->Apply(typingSizes);
-BENCHMARK(BM_typeCold)->Name("product.type(cold)")->Apply(typingSizes);
-BENCHMARK(BM_floorCompleterFirst)->Name("floor.completerFirst")->Apply(typingSizes);
-BENCHMARK(BM_floorCompleterNarrowing)->Name("floor.completerNarrowing")->Apply(typingSizes);
-BENCHMARK(BM_floorCompleterCold)->Name("floor.completerCold")->Apply(typingSizes);
+BENCHMARK(BM_typeFirst)->Name("product.type(first)")->Apply(sizesToAMillion);
+BENCHMARK(BM_typeNarrowing)->Name("product.type(narrowing)")->Apply(sizesToAMillion);
+BENCHMARK(BM_typeCold)->Name("product.type(cold)")->Apply(sizesToAMillion);
+BENCHMARK(BM_floorCompleterFirst)->Name("floor.completerFirst")->Apply(sizesToAMillion);
+BENCHMARK(BM_floorCompleterNarrowing)->Name("floor.completerNarrowing")->Apply(sizesToAMillion);
+BENCHMARK(BM_floorCompleterCold)->Name("floor.completerCold")->Apply(sizesToAMillion);

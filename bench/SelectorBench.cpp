@@ -113,25 +113,35 @@ void BM_floorGroupAccounts(benchmark::State& state)
 }
 
 // Opening the list and closing it again, as a user looks at it and leaves
-// it, with the entries as the last reload left them.
-void closeList(ZR::CAccountGroupSelector& selector)
+// it. The selector has the size of a toolbar's drop-down.
+void openAndClose(ZR::CAccountGroupSelector& selector)
 {
+    selector.comboButton()->showPopup();
     if (auto* menu = selector.comboButton()->findChild<QMenu*>()) {
         menu->hide();
     }
 }
 
+// A reloaded selector of `groups` groups, a group in the middle chosen.
+struct ReloadedSelector
+{
+    explicit ReloadedSelector(const benchmark::State& state) : selector(nnservice::TRADER_TYPE_STOCK)
+    {
+        const int groups = static_cast<int>(state.range(0));
+        bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+        selector.resize(160, 24);
+        selector.reload();
+        selector.comboButton()->setCurrentItem(groups / 2);
+    }
+    ZR::CAccountGroupSelector selector;
+};
+
+// The list opened again, with the entries as the last reload left them.
 void BM_openList(benchmark::State& state)
 {
-    const int groups = static_cast<int>(state.range(0));
-    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
-    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
-    selector.resize(160, 24);
-    selector.reload();
-    selector.comboButton()->setCurrentItem(groups / 2);
+    ReloadedSelector reloaded(state);
     for (auto _ : state) {
-        selector.comboButton()->showPopup();
-        closeList(selector);
+        openAndClose(reloaded.selector);
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.comboBoxOpen");
@@ -140,16 +150,10 @@ void BM_openList(benchmark::State& state)
 // The first opening after a reload, reload included.
 void BM_openListFirst(benchmark::State& state)
 {
-    const int groups = static_cast<int>(state.range(0));
-    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
-    ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
-    selector.resize(160, 24);
-    selector.reload();
-    selector.comboButton()->setCurrentItem(groups / 2);
+    ReloadedSelector reloaded(state);
     for (auto _ : state) {
-        selector.reload();
-        selector.comboButton()->showPopup();
-        closeList(selector);
+        reloaded.selector.reload();
+        openAndClose(reloaded.selector);
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.comboBoxRefillOpen");
@@ -158,39 +162,38 @@ void BM_openListFirst(benchmark::State& state)
 // A selector made, filled and opened once, then destroyed.
 void BM_openListCold(benchmark::State& state)
 {
-    const int groups = static_cast<int>(state.range(0));
-    bench::install(bench::groupProfile(groups, static_cast<int>(state.range(1))));
+    bench::install(bench::groupProfile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state) {
         ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
         selector.resize(160, 24);
         selector.reload();
-        selector.comboButton()->showPopup();
-        closeList(selector);
+        openAndClose(selector);
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.comboBoxCold");
 }
 
-// A QComboBox holding the same entries (text and group key), filled by hand.
-void fillComboBox(QComboBox& combo, const QVector<ZR::CAccountGroup>& list)
+// A QComboBox of the selector's size and the drop-down's 20 visible items,
+// holding the same entries (text and group key), filled by hand.
+void fillComboBox(QComboBox& combo, const benchmark::State& state)
 {
+    const tradehost::Profile& profile =
+        bench::groupProfile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QString all = QStringLiteral("全部账号");
+    combo.resize(160, 24);
+    combo.setMaxVisibleItems(20);
     combo.clear();
     combo.addItem(all, QVariant(QVariantList{-2, all}));
-    for (const ZR::CAccountGroup& group : list) {
+    for (const ZR::CAccountGroup& group : profile.accountGroups.value(2)) {
         combo.addItem(group.m_qsName, QVariant(QVariantList{2, group.m_qsName}));
     }
+    combo.setCurrentIndex(static_cast<int>(state.range(0)) / 2);
 }
 
 void BM_floorComboBoxOpen(benchmark::State& state)
 {
-    const int groups = static_cast<int>(state.range(0));
-    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
     QComboBox combo;
-    combo.resize(160, 24);
-    combo.setMaxVisibleItems(20);
-    fillComboBox(combo, profile.accountGroups.value(2));
-    combo.setCurrentIndex(groups / 2);
+    fillComboBox(combo, state);
     for (auto _ : state) {
         combo.showPopup();
         combo.hidePopup();
@@ -200,15 +203,10 @@ void BM_floorComboBoxOpen(benchmark::State& state)
 
 void BM_floorComboBoxRefillOpen(benchmark::State& state)
 {
-    const int groups = static_cast<int>(state.range(0));
-    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
     QComboBox combo;
-    combo.resize(160, 24);
-    combo.setMaxVisibleItems(20);
-    fillComboBox(combo, profile.accountGroups.value(2));
+    fillComboBox(combo, state);
     for (auto _ : state) {
-        fillComboBox(combo, profile.accountGroups.value(2));
-        combo.setCurrentIndex(groups / 2);
+        fillComboBox(combo, state);
         combo.showPopup();
         combo.hidePopup();
     }
@@ -217,13 +215,9 @@ void BM_floorComboBoxRefillOpen(benchmark::State& state)
 
 void BM_floorComboBoxCold(benchmark::State& state)
 {
-    const int groups = static_cast<int>(state.range(0));
-    const tradehost::Profile& profile = bench::groupProfile(groups, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         QComboBox combo;
-        combo.resize(160, 24);
-        combo.setMaxVisibleItems(20);
-        fillComboBox(combo, profile.accountGroups.value(2));
+        fillComboBox(combo, state);
         combo.showPopup();
         combo.hidePopup();
     }

@@ -28,7 +28,12 @@ RATIO_GOALS = {
     "selector.openList(cold)": None,  # no worse than before; see docs/performance.md
     "product.refreshData": 1.1,
     "product.refreshData(changed)": 1.1,
-    "product.refreshData(changed,storage)": 1.1,
+    "product.refreshData(rebuilt)": 1.1,
+    # Typing: a narrowing key at a million products is the goal; the first
+    # key and the first after a refresh are reported against the same list.
+    "product.type(first)": None,
+    "product.type(narrowing)": 1.0,
+    "product.type(cold)": None,
     "product.getProducts": 2.0,
     "product.getAccounts": 2.0,
     "product.getAccountInfos": 2.0,
@@ -39,14 +44,15 @@ RATIO_GOALS = {
     "heap.productBox": None,  # the bare floor leaves out what the layout holds
     "heap.productBox(storage)": 1.1,
     "heap.filter": 2.0,
+    "profile.load": None,  # its growth is the goal
+    "profile.load(peak)": None,  # its goal is at most 5x the file (docs/performance.md)
 }
 # Goals that hold at one size only: the operation, its size.
 GOAL_SIZES = {
+    "product.type(narrowing)": "1000000 products",
 }
 # Time goals of rows without a floor, by (operation, size), in ns.
-TIME_GOALS = {
-    ("profile.load", "100000 accounts"): 1.5e9,
-}
+TIME_GOALS = {}
 # Growth from one size to the next may exceed the floor's own growth by this.
 GROWTH_SLACK = 1.2
 
@@ -122,13 +128,17 @@ def program_rows(path):
     sample_extent = None
     for r in data["rows"]:
         op, size = r["op"], r["size"]
+        if "cells" in r:  # worked out by programs.py itself
+            rows.append([op, size] + r["cells"])
+            failures += r.get("miss", 0)
+            continue
         if op == "program.demo(widgets)":
             extent = r["extent"]
             ok = None
             goal = "-"
             if size == "1000 accounts":
                 sample_extent = extent
-            elif size == "10000 accounts" and sample_extent is not None:
+            elif size in ("10000 accounts", "100000 accounts") and sample_extent is not None:
                 goal = "as at 1000 accounts"
                 ok = all(a <= b for a, b in zip(extent, sample_extent))
                 failures += 1 if ok is False else 0
@@ -248,7 +258,9 @@ def main():
     print("growth: time at this size over time at the previous size (10x the work); "
           "floor growth: the same for the floor; a row's growth may be at most %gx its floor's." % GROWTH_SLACK)
     print("program rows: wall time and peak resident memory of the whole process (median of runs); "
-          "demo(widgets): the largest widget and the longest text in the window (its --introspect report).")
+          "demo(widgets): the largest widget and the longest text in the window (its --introspect report); "
+          "demo(window): the fastest demo(open) less the fastest demo(no window), and what each tenfold of "
+          "accounts adds to it.")
     goals = sum(1 for r in rows if r[9] != "-")
     print("%d of %d rows with a goal miss it; goals are reported, not enforced. load average at start: %s%s"
           % (failures, goals, ", ".join("%.1f" % x for x in context.get("load_avg", [])),

@@ -15,7 +15,7 @@
 # package is named after the library's SOVERSION, as Debian names library
 # packages.
 
-set(CPACK_PACKAGE_NAME tradepanels)
+set(CPACK_PACKAGE_NAME tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
 set(CPACK_PACKAGE_VENDOR "The tradepanels developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(TRADEPANELS_PACKAGE_CONTACT "The tradepanels developers <tradepanels@example.invalid>"
@@ -26,7 +26,7 @@ set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 
-install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${TRADEPANELS_INSTALL_DOCDIR} COMPONENT runtime)
 
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 if(TRADEPANELS_STANDIN_HOST)
@@ -66,31 +66,41 @@ endif()
 # dpkg-shlibdeps in turn; the SOVERSION stands for compatibility.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libtradepanels${TRADEPANELS_SOVERSION})
+# The Qt 6 flavour's packages have names of their own, so that both can be
+# installed (cmake/QtFlavour.cmake): Debian puts a "-" between a name that
+# ends in a digit and the SOVERSION.
+set(_tradepanels_library libtradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
+if(TRADEPANELS_FLAVOUR_SUFFIX)
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${_tradepanels_library}-${TRADEPANELS_SOVERSION})
+    set(_tradepanels_qt_dev qt6-base-dev)
+else()
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${_tradepanels_library}${TRADEPANELS_SOVERSION})
+    set(_tradepanels_qt_dev qtbase5-dev)
+endif()
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "Dockable trade panels for Qt 5 Widgets terminals
-The shared library libtradepanels: panel catalogue, panel base, selectors,
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "Dockable trade panels for Qt ${TRADEPANELS_QT_MAJOR_VERSION} Widgets terminals
+The shared library ${_tradepanels_library}: panel catalogue, panel base, selectors,
 filters, widgets.")
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtradepanels-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${_tradepanels_library}-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Dockable trade panels for Qt 5 Widgets terminals: development files
-The library's headers, the libtradepanels.so link and the CMake package
-TradePanels (find_package(TradePanels)).")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Dockable trade panels for Qt ${TRADEPANELS_QT_MAJOR_VERSION} Widgets terminals: development files
+The library's headers, the ${_tradepanels_library}.so link and the CMake package
+${TRADEPANELS_PACKAGE_NAME} (find_package(${TRADEPANELS_PACKAGE_NAME})).")
 # What the CMake package's find_dependency calls look for; the headers
 # include Qt, Boost and log4cxx.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "qtbase5-dev (>= ${TRADEPANELS_QT_MIN_VERSION})"
+    "${_tradepanels_qt_dev} (>= ${TRADEPANELS_QT_MIN_VERSION})"
     "libboost-dev (>= ${TRADEPANELS_BOOST_MIN_VERSION})"
     "libboost-thread-dev (>= ${TRADEPANELS_BOOST_MIN_VERSION})"
     "libfmt-dev"
     "liblog4cxx-dev")
 list(JOIN CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
-set(CPACK_DEBIAN_STANDIN_PACKAGE_NAME tradepanels-standin)
+set(CPACK_DEBIAN_STANDIN_PACKAGE_NAME tradepanels${TRADEPANELS_FLAVOUR_SUFFIX}-standin)
 set(CPACK_DEBIAN_STANDIN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_STANDIN_DESCRIPTION "Dockable trade panels: stand-in for the terminal's own components
-The library libtradehost, its headers and CMake targets: what the terminal
-provides to libtradepanels, for development and tests without the terminal;
-and the tradepanels program (query, catalogue, the demo window), which runs
+The library libtradehost${TRADEPANELS_FLAVOUR_SUFFIX}, its headers and CMake targets: what the terminal
+provides to ${_tradepanels_library}, for development and tests without the terminal;
+and the ${TRADEPANELS_PROGRAM_NAME} program (query, catalogue, the demo window), which runs
 on it.")
 
 include(CPack)

@@ -14,6 +14,10 @@
 #                        libtradehost.so.N    libtradehost6.so.N
 #   headers              include/             include/tradepanels6/
 #   program              tradepanels          tradepanels6
+#   documentation        share/doc/tradepanels share/doc/tradepanels6
+#   Debian packages      libtradepanels0      libtradepanels6-0
+#                        libtradepanels-dev   libtradepanels6-dev
+#                        tradepanels-standin  tradepanels6-standin
 #   ABI baseline         abi/                 abi/qt6/
 #
 # The targets keep their names (TradePanels::tradepanels, ...) in both, so a
@@ -44,6 +48,7 @@ add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
 set(TRADEPANELS_PACKAGE_NAME TradePanels${TRADEPANELS_FLAVOUR_SUFFIX})
 set(TRADEPANELS_PROGRAM_NAME tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
+set(TRADEPANELS_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
 if(TRADEPANELS_FLAVOUR_SUFFIX)
     set(TRADEPANELS_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tradepanels${TRADEPANELS_FLAVOUR_SUFFIX})
 else()

@@ -124,6 +124,9 @@ struct CComboPushButton::Private
     bool menuDirty = true; // the menu is brought up to date when it opens, not per entry
     quint64 nextSerial = 1;
     QObject* hideWatcher = nullptr;
+    // Owns the menu's actions. Not the menu: a widget walks its children
+    // each time it is shown or hidden, thousands of actions among them.
+    QObject* actionOwner = nullptr;
 };
 
 CComboPushButton::CComboPushButton(const QString& imageKey, int padding, int arrowMargin, int itemHeight,
@@ -143,6 +146,7 @@ CComboPushButton::CComboPushButton(const QString& imageKey, int padding, int arr
     d->menu = new CMenu(this);
     connect(this, &QPushButton::clicked, this, &CComboPushButton::showPopup);
     d->hideWatcher = new HideWatcher(this, d->menu);
+    d->actionOwner = new QObject(this);
 }
 
 CComboPushButton::~CComboPushButton()
@@ -247,7 +251,11 @@ void CComboPushButton::showPopup()
         // Each removal searches the menu's list of actions: far fewer
         // entries than actions are quicker made anew.
         if (count < d->shown.size() / 2) {
-            d->menu->clear();
+            d->menu->clear(); // takes the actions off the menu from the front, each at once
+            for (const Private::Shown& shown : qAsConst(d->shown)) {
+                delete shown.separator;
+                delete shown.action;
+            }
             d->shown.clear();
         }
         while (d->shown.size() > count) {
@@ -259,7 +267,7 @@ void CComboPushButton::showPopup()
             const Private::Entry& entry = d->entries.at(i);
             if (i == d->shown.size()) {
                 Private::Shown fresh;
-                fresh.action = new QAction(literal(entry.text), d->menu);
+                fresh.action = new QAction(literal(entry.text), d->actionOwner);
                 fresh.text = entry.text;
                 fresh.action->setEnabled(entry.enabled);
                 // Connected to the action after the menu is: a slot that
@@ -292,7 +300,7 @@ void CComboPushButton::showPopup()
             }
             shown.subMenu = !entry.subMenu.isNull();
             if (entry.separatorAfter && !shown.separator) {
-                shown.separator = new QAction(d->menu);
+                shown.separator = new QAction(d->actionOwner);
                 shown.separator->setSeparator(true);
                 d->menu->insertAction(i + 1 < d->shown.size() ? d->shown.at(i + 1).action : nullptr,
                                       shown.separator);

@@ -9,19 +9,8 @@
 namespace tradehost {
 
 // Reads user profiles from JSON and installs one into the stand-in host.
-//
-// The JSON document is an object; every key is optional:
-//   "pemvaro", "lornClient", "portfolioRevolving", "traderApproveOnly",
-//   "traderTradingAuth": bool; "roleCode": int; "modules": [string];
-//   "tradeTypeRights": [int 0..0x7fffffff];
-//   "accounts": [{"key" (required, unique), "brokerType", "loggedIn",
-//                 "name", "platform", "brokerId", "accountType",
-//                 "accountId" (default: the key), "subAccount"}];
-//   "accountGroups": [{"brokerType", "name", "accounts": [key]}];
-//   "productGroups": [{"name", "accounts": [key], "products": [id]}];
-//   "products": [{"id" (required, unique), "name", "accounts": [key]}].
-// A key appears at most once per object; an account key has no control
-// characters. Errors name the place, e.g. `accounts[1]: unknown key "foo"`.
+// The format, what is refused and why: docs/standin-host.md, "Profile
+// format". Errors name the place, e.g. `accounts[1]: unknown key "foo"`.
 class TRADEHOST_EXPORT ProfileLoader
 {
 public:

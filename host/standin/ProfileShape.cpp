@@ -132,7 +132,8 @@ struct Step
 class Scanner
 {
 public:
-    explicit Scanner(const QByteArray& json) : m_at(json.constData()), m_end(json.constData() + json.size())
+    Scanner(const QByteArray& json, ProfileLayout& layout)
+        : m_begin(json.constData()), m_at(m_begin), m_end(m_begin + json.size()), m_layout(layout)
     {}
 
     QString run()
@@ -141,16 +142,21 @@ public:
         if (m_at < m_end && *m_at == '{') {
             ++m_values;
             object(Kind::Root);
+            skipSpace();
+            m_layout.complete = !m_stopped && m_at == m_end;
         }
         return m_error;
     }
 
 private:
+    const char* const m_begin;
     const char* m_at;
-    const char* m_end;
+    const char* const m_end;
+    ProfileLayout& m_layout;
     QString m_error;
     bool m_stopped = false; // a fault found, or the text is not JSON here
     int m_values = 0;
+    int m_rootListSize = 0; // elements of the last list read at the top level
     // The place of the value being read; four steps at most in a profile.
     QVarLengthArray<Step, 8> m_place;
 
@@ -317,6 +323,10 @@ private:
     void array(Expect element, Kind kind)
     {
         ++m_at; // [
+        const bool rootList = m_place.size() == 1;
+        if (rootList) {
+            m_rootListSize = 0;
+        }
         if (take(']')) {
             return;
         }
@@ -324,6 +334,9 @@ private:
         for (int index = 0; !m_stopped; ++index) {
             m_place.last().index = index;
             value(element, kind);
+            if (rootList) {
+                m_rootListSize = index + 1;
+            }
             if (m_stopped || take(']')) {
                 break;
             }
@@ -373,9 +386,15 @@ private:
                 return;
             }
             m_place.append(Step{known.begin[field].name, 0});
+            skipSpace();
+            const int begin = int(m_at - m_begin);
             value(known.begin[field].expect, known.begin[field].kind);
             if (m_stopped) {
                 return;
+            }
+            if (kind == Kind::Root) {
+                m_layout.values[field] = {begin, int(m_at - m_begin), m_rootListSize};
+                m_rootListSize = 0;
             }
             m_place.removeLast();
             if (take('}')) {
@@ -391,9 +410,24 @@ private:
 
 } // namespace
 
-QString checkProfileShape(const QByteArray& json)
+QString checkProfileShape(const QByteArray& json, ProfileLayout* layout)
 {
-    return Scanner(json).run();
+    ProfileLayout scratch;
+    ProfileLayout& out = layout ? *layout : scratch;
+    out = ProfileLayout();
+    return Scanner(json, out).run();
+}
+
+ProfileLayout::Span ProfileLayout::value(const char* key) const
+{
+    static_assert(sizeof(values) / sizeof(values[0]) == sizeof(rootFields) / sizeof(rootFields[0]),
+                  "a span for every top-level key");
+    for (int i = 0; i < int(sizeof(rootFields) / sizeof(rootFields[0])); ++i) {
+        if (std::strcmp(rootFields[i].name, key) == 0) {
+            return values[i];
+        }
+    }
+    return {};
 }
 
 } // namespace tradehost::detail

@@ -124,14 +124,14 @@ TEST(Catalogue, KindsHaveCaptionRules)
     // The pattern read the table if the two lists share most of their kinds.
     ASSERT_GE((catalogue & captioned).size(), 100);
 
-    const QSet<QString> uncaptioned = catalogue - captioned;
-    for (const QString& id : uncaptioned) {
+    const QSet<QString> onlyInCatalogue = catalogue - captioned;
+    for (const QString& id : onlyInCatalogue) {
         if (intended.count(id) == 0) {
             ADD_FAILURE() << id.toStdString() << " is in the catalogue but has no caption rule";
         }
     }
-    const QSet<QString> stray = captioned - catalogue;
-    for (const QString& id : stray) {
+    const QSet<QString> onlyCaptioned = captioned - catalogue;
+    for (const QString& id : onlyCaptioned) {
         if (intended.count(id) == 0) {
             ADD_FAILURE() << id.toStdString() << " has a caption rule but is not in the catalogue";
         }

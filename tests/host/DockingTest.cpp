@@ -9,6 +9,7 @@
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/UiEventBus.h"
+#include "tests/support/StandInSupport.h"
 #include "tests/support/TestPanels.h"
 #include "tradepanels/panel/PanelUiEvents.h"
 
@@ -39,10 +40,9 @@ public:
     QString saveLayout() const override { return {}; }
 };
 
-class DockingTest : public ::testing::Test
+class DockingTest : public testsupport::StandInTest
 {
 protected:
-    void SetUp() override { ProfileLoader::resetStandIn(); }
     VQ::CDockWindowManager* manager() { return CSingletonT<VQ::CDockWindowManager>::instance(); }
 };
 

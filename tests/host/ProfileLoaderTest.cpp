@@ -1,11 +1,15 @@
 #include "host/standin/ProfileLoader.h"
 #include "host/CUserConfig.h"
 #include "host/CUserManager.h"
+#include "tests/support/StandInSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -23,11 +27,7 @@ using tradehost::ProfileLoader;
 
 namespace {
 
-class ProfileLoaderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ProfileLoader::resetStandIn(); }
-};
+using ProfileLoaderTest = testsupport::StandInTest;
 
 struct BrokenCase
 {
@@ -123,6 +123,60 @@ TEST_F(ProfileLoaderTest, ParseErrorCarriesQtMessageAndOffset)
     ASSERT_FALSE(ProfileLoader::fromJson("{\"roleCode\": }", profile, &error));
     EXPECT_THAT(error.toStdString(), HasSubstr("not JSON:"));
     EXPECT_THAT(error.toStdString(), HasSubstr("at offset"));
+}
+
+// Qt's parser judges the syntax of the whole text: its message wins over a
+// fault of the content, wherever in the text either is.
+TEST_F(ProfileLoaderTest, SyntaxErrorsAnywhereWinOverFaultsOfTheContent)
+{
+    const BrokenCase cases[] = {
+        {"{\"accounts\": [{\"key\": \"\"}, {\"key\": \"B\", \"brokerType\": 1x}]}",
+         "not JSON: unterminated object at offset 56"},
+        {"{\"accountGroups\": [{\"accounts\": [\"X\"]}], \"pemvaro\": tru}",
+         "not JSON: illegal value at offset 53"},
+        {"{\"roleCode\": \"1\"} x", "not JSON: garbage at the end of the document at offset 18"},
+        {"{\"roleCode\": 1}}", "not JSON: garbage at the end of the document at offset 15"},
+        {"{\"accounts\": [{\"key\": \"A\", \"name\": \"\xff\"}]}",
+         "not JSON: invalid UTF8 string at offset 36"},
+        {"{\"products\": [{\"id\": 1}, {\"id\": 1}], \"accounts\": [{\"key\": \"A\", \"platform\": -}]}",
+         "not JSON: illegal number at offset 76"},
+        {"{\"modules\": [1 2], \"roleCode\": \"x\"}", "not JSON: missing value separator at offset 16"},
+        {"{\"productGroups\": [{\"products\": [9]}], \"tradeTypeRights\": [1,]}",
+         "not JSON: object is missing after a comma at offset 62"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        Profile profile;
+        QString error;
+        EXPECT_FALSE(ProfileLoader::fromJson(QByteArray(c.json), profile, &error));
+        EXPECT_EQ(error.toStdString(), c.message);
+    }
+}
+
+// Qt 5 takes any character after a backslash as itself, where the shape
+// check stops: such a text is read as Qt reads it, unknown keys refused.
+TEST_F(ProfileLoaderTest, ReadsWhatQtTakesBeyondWhereTheShapeCheckStops)
+{
+    const QByteArray text = "{\"roleCode\": 3, \"accounts\": [{\"key\": \"A\\q\", \"n\\ame\": \"x\"}]}";
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    Profile profile;
+    QString error;
+    if (parseError.error != QJsonParseError::NoError) {
+        EXPECT_FALSE(ProfileLoader::fromJson(text, profile, &error));
+        EXPECT_THAT(error.toStdString(), HasSubstr("not JSON"));
+        return;
+    }
+    ASSERT_TRUE(ProfileLoader::fromJson(text, profile, &error)) << error.toStdString();
+    EXPECT_EQ(profile.roleCode, 3);
+    ASSERT_EQ(profile.accounts.size(), 1);
+    EXPECT_EQ(QString::fromStdString(profile.accounts.at(0)->m_strKey),
+              document.object().value("accounts").toArray().at(0).toObject().value("key").toString());
+    EXPECT_EQ(profile.accounts.at(0)->m_strName, "x");
+
+    EXPECT_FALSE(ProfileLoader::fromJson(
+        "{\"modules\": [\"\\q\"], \"accounts\": [{\"key\": \"A\", \"foo\": 1}]}", profile, &error));
+    EXPECT_EQ(error.toStdString(), "accounts[0]: unknown key \"foo\"");
 }
 
 TEST_F(ProfileLoaderTest, SurvivesHostileInput)

@@ -9,6 +9,7 @@
 #include "host/TradeTypeRights.h"
 #include "host/standin/HostCallRecord.h"
 #include "host/standin/ProfileLoader.h"
+#include "tests/support/StandInSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,10 +22,9 @@ using tradehost::ProfileLoader;
 
 namespace {
 
-class ServicesTest : public ::testing::Test
+class ServicesTest : public testsupport::StandInTest
 {
 protected:
-    void SetUp() override { ProfileLoader::resetStandIn(); }
     static EKoTraderType tt(unsigned value) { return static_cast<EKoTraderType>(value); }
 };
 

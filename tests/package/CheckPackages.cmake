@@ -1,6 +1,7 @@
 # cmake -P script run by the package tests: makes the packages of BUILD_DIR
 # with CPack and uses each one as its user would, from an empty folder.
-# Inputs (-D): BUILD_DIR, WORK_DIR, SOURCE_DIR, VERSION, SOVERSION, KIND, and
+# Inputs (-D): BUILD_DIR, WORK_DIR, SOURCE_DIR, VERSION, SOVERSION, KIND,
+# QT_MAJOR_VERSION (5 or 6: the flavour's names), and
 #   KIND=deb: EXAMPLE_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS,
 #             EXE_LINKER_FLAGS, BUILD_TYPE;
 #   KIND=zip: RUNNER ("|"-separated, the wine-run command without a DLL path).
@@ -8,7 +9,9 @@
 # deb  the three .deb files (one per component) and the .tar.gz:
 #      - apt accepts the .deb files' Depends on this machine, and they name
 #        Debian's Qt and the other components;
-#      - no file is in two of them (dpkg would refuse the second);
+#      - no file is in two of them (dpkg would refuse the second), and the
+#        Qt 6 flavour's files are all named for it (so that both flavours
+#        install side by side);
 #      - unpacked together into an empty folder, the example host builds with
 #        find_package against them and runs its self-test;
 #      - the runtime and stand-in packages alone, and the .tar.gz, run
@@ -52,8 +55,14 @@ if(KIND STREQUAL "deb")
     run("dpkg --print-architecture" dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
     set(release 1)
-    set(runtime libtradepanels${SOVERSION})
-    set(packages ${runtime} libtradepanels-dev tradepanels-standin)
+    if(flavour)
+        set(runtime libtradepanels${flavour}-${SOVERSION})
+    else()
+        set(runtime libtradepanels${SOVERSION})
+    endif()
+    set(development libtradepanels${flavour}-dev)
+    set(standin tradepanels${flavour}-standin)
+    set(packages ${runtime} ${development} ${standin})
 
     file(GLOB debs RELATIVE ${dist} ${dist}/*.deb)
     set(expected)
@@ -65,7 +74,7 @@ if(KIND STREQUAL "deb")
     if(NOT debs STREQUAL expected)
         message(FATAL_ERROR "cpack made ${debs}, not ${expected}")
     endif()
-    set(archive ${dist}/tradepanels-${VERSION}-Linux.tar.gz)
+    set(archive ${dist}/tradepanels${flavour}-${VERSION}-Linux.tar.gz)
     if(NOT EXISTS ${archive})
         message(FATAL_ERROR "cpack made no ${archive}")
     endif()
@@ -73,9 +82,16 @@ if(KIND STREQUAL "deb")
     # Depends: what dpkg-shlibdeps and the component dependencies must have
     # put there, a few names each.
     set(version "${VERSION}-${release}")
-    set(depends_${runtime} "tradepanels-standin \\(= ${version}\\)" "libqt5core5a" "libqt5widgets5" "liblog4cxx")
-    set(depends_libtradepanels-dev "${runtime} \\(= ${version}\\)" "qtbase5-dev" "libboost-thread-dev" "liblog4cxx-dev")
-    set(depends_tradepanels-standin "${runtime} \\(= ${version}\\)" "libqt5core5a" "libqt5widgets5" "liblog4cxx")
+    if(flavour)
+        set(qt_runtime "libqt6core6" "libqt6widgets6")
+        set(qt_dev "qt6-base-dev")
+    else()
+        set(qt_runtime "libqt5core5a" "libqt5widgets5")
+        set(qt_dev "qtbase5-dev")
+    endif()
+    set(depends_${runtime} "${standin} \\(= ${version}\\)" ${qt_runtime} "liblog4cxx")
+    set(depends_${development} "${runtime} \\(= ${version}\\)" ${qt_dev} "libboost-thread-dev" "liblog4cxx-dev")
+    set(depends_${standin} "${runtime} \\(= ${version}\\)" ${qt_runtime} "liblog4cxx")
     set(all_files)
     foreach(package IN LISTS packages)
         set(deb ${dist}/${package}_${version}_${arch}.deb)
@@ -93,6 +109,9 @@ if(KIND STREQUAL "deb")
             string(REGEX REPLACE " -> .*" "" file "${file}")
             if(file IN_LIST all_files)
                 message(FATAL_ERROR "${file} is in two packages (the second is ${package})")
+            endif()
+            if(flavour AND NOT file MATCHES "tradepanels6|tradehost6|TradePanels6")
+                message(FATAL_ERROR "${file} of ${package} would be in the Qt 5 flavour's packages as well")
             endif()
             list(APPEND all_files ${file})
         endforeach()
@@ -116,9 +135,9 @@ if(KIND STREQUAL "deb")
     consumer_configure_args(configure_args)
     list(APPEND configure_args -DCMAKE_PREFIX_PATH=${root}/usr)
     run("Configuring the example" ${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/example ${configure_args})
-    file(STRINGS ${WORK_DIR}/example/CMakeCache.txt found REGEX "^TradePanels_DIR:")
+    file(STRINGS ${WORK_DIR}/example/CMakeCache.txt found REGEX "^${flavour_package}_DIR:")
     if(NOT found MATCHES "=${root}/usr/")
-        message(FATAL_ERROR "The example found another TradePanels package: ${found}")
+        message(FATAL_ERROR "The example found another ${flavour_package} package: ${found}")
     endif()
     run("Building the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example)
     run("Running the example" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
@@ -127,15 +146,15 @@ if(KIND STREQUAL "deb")
     # The program needs the runtime and the stand-in only.
     set(runtime_root ${WORK_DIR}/unpacked-runtime)
     fresh_folder(${runtime_root})
-    foreach(package ${runtime} tradepanels-standin)
-        run("Unpacking ${package}" dpkg-deb -x ${dist}/${package}_${version}_${arch}.deb ${runtime_root})
+    foreach(deb_package ${runtime} ${standin})
+        run("Unpacking ${deb_package}" dpkg-deb -x ${dist}/${deb_package}_${version}_${arch}.deb ${runtime_root})
     endforeach()
-    check_query("runtime and stand-in packages" ${runtime_root}/usr/bin/tradepanels)
+    check_query("runtime and stand-in packages" ${runtime_root}/usr/bin/tradepanels${flavour})
 
     set(archive_root ${WORK_DIR}/unpacked-archive)
     fresh_folder(${archive_root})
     run("Unpacking ${archive}" ${CMAKE_COMMAND} -E chdir ${archive_root} ${CMAKE_COMMAND} -E tar xf ${archive})
-    check_query("the .tar.gz" ${archive_root}/tradepanels-${VERSION}-Linux/bin/tradepanels)
+    check_query("the .tar.gz" ${archive_root}/tradepanels${flavour}-${VERSION}-Linux/bin/tradepanels${flavour})
 elseif(KIND STREQUAL "zip")
     if(NOT RUNNER)
         message(FATAL_ERROR "RUNNER is not set")

@@ -46,9 +46,9 @@ foreach(file
         ${flavour_includedir}/host/tradehost_export.h
         ${flavour_includedir}/host/IDockableWidget.h
         ${flavour_includedir}/host/standin/ProfileLoader.h
-        lib/cmake/${package}/${package}Config.cmake
-        lib/cmake/${package}/${package}ConfigVersion.cmake
-        lib/cmake/${package}/TradePanelsTargets.cmake)
+        lib/cmake/${flavour_package}/${flavour_package}Config.cmake
+        lib/cmake/${flavour_package}/${flavour_package}ConfigVersion.cmake
+        lib/cmake/${flavour_package}/TradePanelsTargets.cmake)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "Not installed: ${file}")
     endif()
@@ -104,7 +104,7 @@ list(APPEND configure_args -DCMAKE_PREFIX_PATH=${prefix})
 # Cross-built: the toolchain file finds packages only under its roots, so the
 # scratch prefix's package is named directly.
 if(TOOLCHAIN_FILE)
-    list(APPEND configure_args -D${package}_DIR=${prefix}/lib/cmake/${package})
+    list(APPEND configure_args -D${flavour_package}_DIR=${prefix}/lib/cmake/${flavour_package})
 endif()
 
 # runtime and development alone (a terminal's install, were the library
@@ -117,12 +117,12 @@ foreach(component runtime development)
 endforeach()
 expect_no_standin(${no_standin} "The runtime or development component")
 set(no_standin_args ${configure_args})
-list(TRANSFORM no_standin_args REPLACE "^(-DCMAKE_PREFIX_PATH=|-D${package}_DIR=)${prefix}" "\\1${no_standin}")
+list(TRANSFORM no_standin_args REPLACE "^(-DCMAKE_PREFIX_PATH=|-D${flavour_package}_DIR=)${prefix}" "\\1${no_standin}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/no-standin-headers ${no_standin_args}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # (CMake wraps the message's lines.)
 if(rc EQUAL 0 OR NOT err MATCHES "component[ \n]+\"standin\"[ \n]+is[ \n]+not[ \n]+installed")
-    message(FATAL_ERROR "find_package(${package}) without the standin component did not say so (${rc}):\n${out}\n${err}")
+    message(FATAL_ERROR "find_package(${flavour_package}) without the standin component did not say so (${rc}):\n${out}\n${err}")
 endif()
 
 run("Configuring the header check" ${CMAKE_COMMAND} -S ${HEADERS_DIR} -B ${WORK_DIR}/headers ${configure_args})
@@ -156,7 +156,7 @@ if(NOT TOOLCHAIN_FILE)
     endif()
     foreach(order qt package)
         execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/mixed-qt -B ${WORK_DIR}/mixed-qt-${order}
-                                ${configure_args} -DPACKAGE=${package} -DOTHER_QT=${other_qt} -DORDER=${order}
+                                ${configure_args} -DPACKAGE=${flavour_package} -DOTHER_QT=${other_qt} -DORDER=${order}
                         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
         string(REGEX REPLACE "[ \n]+" " " said "${err}")
         if(said MATCHES "provided by \"Qt${other_qt}\"")
@@ -164,7 +164,7 @@ if(NOT TOOLCHAIN_FILE)
             break()
         endif()
         if(rc EQUAL 0 OR NOT said MATCHES "built against Qt ${QT_MAJOR_VERSION}, but this project (also )?uses Qt ${other_qt}")
-            message(FATAL_ERROR "A Qt ${other_qt} project (${order} first) was not refused ${package} (${rc}):\n${out}\n${err}")
+            message(FATAL_ERROR "A Qt ${other_qt} project (${order} first) was not refused ${flavour_package} (${rc}):\n${out}\n${err}")
         endif()
     endforeach()
 endif()

@@ -1,7 +1,7 @@
 # cmake -P script run by the package test of a host's own library. Inputs
 # (-D): SOURCE_DIR (the library's source tree), WORK_DIR, GENERATOR,
 # MAKE_PROGRAM, CXX_COMPILER, CXX_FLAGS, WARNING_FLAGS, EXE_LINKER_FLAGS,
-# BUILD_TYPE, WERROR; for a cross build TOOLCHAIN_FILE, WINDOWS_PREFIX, OBJDUMP and
+# BUILD_TYPE, WERROR, QT_MAJOR_VERSION; for a cross build TOOLCHAIN_FILE, WINDOWS_PREFIX, OBJDUMP and
 # EMULATOR ("|"-separated). TRADEPANELS_JOBS in the environment caps the
 # parallel build jobs.
 #
@@ -30,7 +30,7 @@ endif()
 # Both libraries are built without debug information, the cheapest build;
 # the example, like a host's program, with this build's type and flags.
 set(common_args -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-                -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+                -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF -DTRADEPANELS_QT_MAJOR_VERSION=${QT_MAJOR_VERSION})
 if(MAKE_PROGRAM)
     list(APPEND common_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
 endif()
@@ -40,7 +40,7 @@ endif()
 # Each package is named directly: the toolchain file of a cross build finds
 # packages under its roots only.
 set(find_host -DOtherHost_DIR=${host_prefix}/lib/cmake/OtherHost)
-set(find_both ${find_host} -DTradePanels_DIR=${prefix}/lib/cmake/TradePanels)
+set(find_both ${find_host} -D${flavour_package}_DIR=${prefix}/lib/cmake/${flavour_package})
 
 run("Configuring the other host" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/other-host -B ${WORK_DIR}/host-build
     ${common_args} -DTRADEPANELS_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_INSTALL_PREFIX=${host_prefix})
@@ -59,7 +59,7 @@ run("Installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --pref
 # declarations (the host's own are in its prefix), no stand-in targets, no
 # program.
 expect_no_standin(${prefix} "Installed against the other host, the library")
-file(READ ${prefix}/lib/cmake/TradePanels/TradePanelsTargets.cmake targets)
+file(READ ${prefix}/lib/cmake/${flavour_package}/TradePanelsTargets.cmake targets)
 if(targets MATCHES "tradehost" OR NOT targets MATCHES "OtherHost::otherhost")
     message(FATAL_ERROR "The installed targets do not link OtherHost::otherhost alone:\n${targets}")
 endif()
@@ -75,7 +75,7 @@ set(runner)
 if(TOOLCHAIN_FILE)
     # libtradepanels.dll must import from libotherhost.dll, by name.
     string(APPEND example .exe)
-    run("Reading the imports of libtradepanels.dll" ${OBJDUMP} -p ${prefix}/bin/libtradepanels.dll)
+    run("Reading the imports of libtradepanels.dll" ${OBJDUMP} -p ${prefix}/bin/libtradepanels${flavour}.dll)
     if(run_output MATCHES "libtradehost" OR NOT run_output MATCHES "DLL Name: libotherhost\\.dll")
         message(FATAL_ERROR "libtradepanels.dll does not import from libotherhost.dll alone:\n${run_output}")
     endif()
@@ -85,7 +85,7 @@ if(TOOLCHAIN_FILE)
 else()
     # The installed libraries find each other by their run paths alone.
     find_program(LDD ldd REQUIRED)
-    foreach(binary ${example} ${prefix}/lib/libtradepanels.so)
+    foreach(binary ${example} ${prefix}/lib/libtradepanels${flavour}.so)
         run("ldd ${binary}" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${binary})
         if(run_output MATCHES "not found|tradehost" OR NOT run_output MATCHES "libotherhost[^\n]*=> ${host_prefix}/lib/")
             message(FATAL_ERROR "${binary} does not load the installed libotherhost alone:\n${run_output}")

@@ -13,7 +13,7 @@ else()
     set(flavour "")
     set(flavour_includedir include)
 endif()
-set(package TradePanels${flavour})
+set(flavour_package TradePanels${flavour})
 
 # Stops unless each named input (-D) is set and not empty.
 function(require_inputs)

@@ -128,6 +128,11 @@ class XServer:
             number += chunk
         os.close(read_end)
         self.display = ":" + number.decode().strip()
+        # A desktop at this density also says so in the Xft.dpi resource (as
+        # xrdb sets it): Qt 6 scales by that, Qt 5 by the screen's size in
+        # millimetres that -dpi gives.
+        subprocess.run(["xprop", "-display", self.display, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                        "RESOURCE_MANAGER", f"Xft.dpi:\t{dpi}\n"], check=True, timeout=TIMEOUT)
 
 
 class Demo:

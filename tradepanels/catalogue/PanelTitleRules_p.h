@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <cstddef>
-
 // The caption rules of the panel kinds, by identifier; getTitle() in
 // PanelTitle.cpp applies them.
 //

@@ -187,9 +187,11 @@ bool SortedAccounts::sameAs(const CAccountInfoFilter& filter) const
 
 boost::shared_ptr<CAccountInfoFilter> SortedAccounts::toFilter() const
 {
+    // From the last to the first, each before the one added last: a hint at
+    // the front costs one comparison, at the back two.
     auto filter = boost::make_shared<CAccountInfoFilter>();
-    for (const Entry& entry : m_entries) {
-        filter->emplace_hint(filter->end(), account(entry));
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+        filter->emplace_hint(filter->begin(), account(*entry));
     }
     return filter;
 }

@@ -98,29 +98,24 @@ bool sameBytes(const std::string& s, const QByteArray& bytes)
 // `bytes`, read in place: a refresh compares every entry, and copies would
 // cost reference counts. Equal texts decode alike, so only an entry that
 // keeps its name's bytes, or a name Qt shortens (a byte order mark), needs
-// the bytes compared.
+// the bytes compared. An item's text is the list's text at its position
+// (this box makes both, and hands out its model read-only), so the text is
+// compared once, in the list.
 bool entryIs(const QStringList& texts, const QList<QVariant>& items, int position, int id,
              const QString& text, const std::string& bytes)
 {
+    if (texts.at(position) != text) {
+        return false;
+    }
     const QVariant& item = items.at(position);
     if (item.userType() != QMetaType::QVariantList) {
         return false;
     }
     const auto& list = *static_cast<const QVariantList*>(item.constData());
-    if (list.size() < 2 || list.size() > 3 || list.at(0).toInt() != id ||
-        list.at(1).userType() != QMetaType::QString) {
+    if (list.size() < 2 || list.size() > 3 || list.at(0).toInt() != id) {
         return false;
     }
-    const auto& itemText = *static_cast<const QString*>(list.at(1).constData());
-    if (itemText != text) {
-        return false;
-    }
-    if (list.size() == 3 ? !sameBytes(bytes, list.at(2).toByteArray()) : startsWithByteOrderMark(bytes)) {
-        return false;
-    }
-    // The list's text is the item's own (shared) unless someone set it apart.
-    const QString& shown = texts.at(position);
-    return shown.constData() == itemText.constData() || shown == text;
+    return list.size() == 3 ? sameBytes(bytes, list.at(2).toByteArray()) : !startsWithByteOrderMark(bytes);
 }
 
 QVariant makeItem(int id, const QString& text, const std::string& name)
@@ -211,6 +206,9 @@ void CProductInputSelectWidget::refreshData()
     // Hosts refresh far more often than their products change: the entries
     // are first compared, in place, with what the products make, and only
     // from the first difference on is anything built.
+    // The products as they are now, whatever a slot the edit reaches below
+    // does to this box's list.
+    const QVector<boost::shared_ptr<nnservice::CProduct>> products = m_products;
     const QStringList& oldTexts = m_model->m_texts;
     const QList<QVariant>& oldItems = m_model->m_items;
     const int oldCount = oldItems.size() == oldTexts.size() ? oldItems.size() : 0;
@@ -224,7 +222,7 @@ void CProductInputSelectWidget::refreshData()
     // The name converted at the first difference, so it is not converted twice.
     QString pendingName;
     bool pending = false;
-    for (const boost::shared_ptr<nnservice::CProduct>& product : std::as_const(m_products)) {
+    for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
         if (!product) {
             continue;
         }
@@ -244,24 +242,57 @@ void CProductInputSelectWidget::refreshData()
         }
         ++size;
     }
-    const bool unchanged = same == size && same == oldCount && size == m_products.size() + offset;
+    const bool unchanged = same == size && same == oldCount && size == products.size() + offset;
 
+    // Taken out of the model, which is empty while the edit is told (as a
+    // rebuild leaves it), and mended afterwards: what stays is kept, the
+    // rest made anew.
     QStringList texts;
     QList<QVariant> items;
     QMap<QString, int> textIndex;
     if (!unchanged) {
-        // The entries that stay are shared, not made again.
-        texts = oldTexts.mid(0, same);
-        items = oldItems.mid(0, same);
-        const int expected = m_products.size() + offset;
-        texts.reserve(expected);
-        items.reserve(expected);
+        texts = std::move(m_model->m_texts);
+        items = std::move(m_model->m_items);
+        textIndex = std::move(m_model->m_textIndex);
+        m_model->clear();
+    }
+    // The edit is the host's: what it reports on the way may reach a slot
+    // that deletes this box or the edit.
+    const QPointer<CProductInputSelectWidget> self(this);
+    m_edit->clearCache();
+    if (!self || !m_edit) {
+        return;
+    }
+    m_edit->clear();
+    if (!self || !m_edit) {
+        return;
+    }
+    if (!unchanged) {
+        const int count = products.size() + offset;
+        // The text index is mended when the old texts were all different
+        // (each entry then has its own key) and little of it changes;
+        // otherwise made anew.
+        const bool mendIndex = textIndex.size() == oldCount && (oldCount - same) + (count - same) < count;
+        if (mendIndex) {
+            for (int p = same; p < oldCount; ++p) {
+                textIndex.remove(texts.at(p));
+            }
+        }
+        if (same == 0) {
+            texts = QStringList();
+            items = QList<QVariant>();
+        } else {
+            texts.erase(texts.begin() + same, texts.end());
+            items.erase(items.begin() + same, items.end());
+        }
+        texts.reserve(count);
+        items.reserve(count);
         if (m_showAll && same == 0) {
             texts.append(allProductsText());
             items.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
         }
         int position = offset;
-        for (const boost::shared_ptr<nnservice::CProduct>& product : std::as_const(m_products)) {
+        for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
             if (!product) {
                 continue;
             }
@@ -277,16 +308,7 @@ void CProductInputSelectWidget::refreshData()
             }
             ++position;
         }
-        // The text index is mended when the old texts were all different
-        // (each entry then has its own key) and little of it changes;
-        // otherwise made anew.
-        const int oldTail = oldCount - same;
-        const int newTail = texts.size() - same;
-        textIndex = std::move(m_model->m_textIndex);
-        if (textIndex.size() == oldCount && oldTail + newTail < texts.size()) {
-            for (int p = same; p < oldCount; ++p) {
-                textIndex.remove(oldTexts.at(p));
-            }
+        if (mendIndex) {
             for (int p = same; p < texts.size(); ++p) {
                 textIndex.insert(texts.at(p), p);
             }
@@ -296,20 +318,6 @@ void CProductInputSelectWidget::refreshData()
                 textIndex.insert(texts.at(p), p);
             }
         }
-        m_model->clear();
-    }
-    // The edit is the host's: what it reports on the way may reach a slot
-    // that deletes this box or the edit.
-    const QPointer<CProductInputSelectWidget> self(this);
-    m_edit->clearCache();
-    if (!self || !m_edit) {
-        return;
-    }
-    m_edit->clear();
-    if (!self || !m_edit) {
-        return;
-    }
-    if (!unchanged) {
         m_model->m_texts = std::move(texts);
         m_model->m_items = std::move(items);
         m_model->m_textIndex = std::move(textIndex);

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace tpdemo {
 
 namespace {
@@ -52,7 +54,7 @@ QString brokerTypeText(int brokerType)
 }
 
 // Whether the host reports the account as logged in.
-bool isLoggedIn(const nnservice::CAccountInfo& account)
+bool askLoggedIn(const nnservice::CAccountInfo& account)
 {
     return nnservice::isLoginStatusReady(
         CSingletonT<ZR::CEnv>::instance()->getVelmarAdaptor()->getBrokerLoginStatus(account.getKey()));
@@ -69,16 +71,30 @@ void AccountTableModel::setAccounts(const std::vector<boost::shared_ptr<nnservic
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(accounts.size());
-    m_loggedIn = 0;
+    m_loggedIn = -1;
     for (const auto& account : accounts) {
-        if (!account) {
-            continue;
+        if (account) {
+            m_rows.push_back({account});
         }
-        const bool loggedIn = isLoggedIn(*account);
-        m_rows.push_back({account, loggedIn});
-        m_loggedIn += loggedIn ? 1 : 0;
     }
     endResetModel();
+}
+
+bool AccountTableModel::isLoggedIn(const Row& row) const
+{
+    if (row.login == Login::NotAsked) {
+        row.login = askLoggedIn(*row.account) ? Login::LoggedIn : Login::LoggedOut;
+    }
+    return row.login == Login::LoggedIn;
+}
+
+int AccountTableModel::loggedInCount() const
+{
+    if (m_loggedIn < 0) {
+        m_loggedIn = static_cast<int>(
+            std::count_if(m_rows.begin(), m_rows.end(), [this](const Row& row) { return isLoggedIn(row); }));
+    }
+    return m_loggedIn;
 }
 
 int AccountTableModel::rowCount(const QModelIndex& parent) const
@@ -98,7 +114,7 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
     }
     const Row& row = m_rows[static_cast<size_t>(index.row())];
     if (role == Qt::ForegroundRole && index.column() == LoggedInColumn) {
-        return row.loggedIn ? loggedInColour : loggedOutColour;
+        return isLoggedIn(row) ? loggedInColour : loggedOutColour;
     }
     if (role != Qt::DisplayRole) {
         return {};
@@ -111,7 +127,7 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
     case BrokerTypeColumn:
         return brokerTypeText(row.account->m_nBrokerType);
     case LoggedInColumn:
-        return row.loggedIn ? tr("● yes") : tr("○ no");
+        return isLoggedIn(row) ? tr("● yes") : tr("○ no");
     default:
         return {};
     }

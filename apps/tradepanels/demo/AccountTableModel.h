@@ -11,8 +11,10 @@
 namespace tpdemo {
 
 // The accounts a sample panel shows: name, key, broker type, logged in.
-// The login state is asked of the host once per account, when the accounts
-// are set; the texts are made only for the rows a view shows.
+// The login state is asked of the host once per account, when its row is
+// first shown or the count is first asked; the texts are made only for the
+// rows a view shows. So a table of many accounts costs its visible rows, not
+// a host question per account.
 class AccountTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -31,7 +33,8 @@ public:
 
     // Replaces every row; null entries are left out.
     void setAccounts(const std::vector<boost::shared_ptr<nnservice::CAccountInfo>>& accounts);
-    int loggedInCount() const { return m_loggedIn; }
+    // Asks the host for every row not yet asked.
+    int loggedInCount() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -39,14 +42,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    enum class Login : char
+    {
+        NotAsked,
+        LoggedIn,
+        LoggedOut
+    };
     struct Row
     {
         boost::shared_ptr<nnservice::CAccountInfo> account;
-        bool loggedIn = false;
+        mutable Login login = Login::NotAsked;
     };
 
+    bool isLoggedIn(const Row& row) const;
+
     std::vector<Row> m_rows;
-    int m_loggedIn = 0;
+    mutable int m_loggedIn = -1; // -1: not counted yet
 };
 
 } // namespace tpdemo

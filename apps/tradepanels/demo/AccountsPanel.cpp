@@ -13,8 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tpdemo {
@@ -62,9 +62,13 @@ AccountsPanel::~AccountsPanel() = default;
 
 void AccountsPanel::setTradeType(nnservice::EKoTraderType type)
 {
+    const bool changed = type != tradeType();
     DemoPanel::setTradeType(type);
-    m_groups->setTradeType(type);
-    m_groups->reload();
+    // An unchanged trade type has the groups listed.
+    if (changed) {
+        m_groups->setTradeType(type);
+        m_groups->reload();
+    }
 }
 
 bool AccountsPanel::chooseGroup(const QString& caption)
@@ -104,7 +108,8 @@ void AccountsPanel::showAccounts(const std::list<boost::shared_ptr<nnservice::CA
         // The selector reports an account of a product group once per
         // product of the group it holds (the library's documented report);
         // the table lists each account once, and the summary says so.
-        std::set<std::string> keys;
+        std::unordered_set<std::string> keys;
+        keys.reserve(accounts.size());
         for (const auto& account : accounts) {
             if (account && keys.insert(account->getKey()).second) {
                 shown.push_back(account);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -63,22 +64,34 @@ DataViewPanel::DataViewPanel(const QString& id, int widgetId, QWidget* parent)
     connect(m_categories, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DataViewPanel::applyFilter);
 
-    m_products->setTradeType(tradeType(), true);
-    m_products->resetProducts();
-    m_products->refreshData();
-    fillCategories();
-    applyFilter();
+    reload();
 }
 
 DataViewPanel::~DataViewPanel() = default;
 
 void DataViewPanel::setTradeType(nnservice::EKoTraderType type)
 {
+    const bool changed = type != tradeType();
     DemoPanel::setTradeType(type);
-    m_products->setTradeType(type, true);
-    m_products->resetProducts();
-    m_products->refreshData();
-    fillCategories();
+    // The products and categories of an unchanged trade type are the ones
+    // listed: a panel opened under the trade type it was built with is not
+    // filled twice.
+    if (changed) {
+        reload();
+    }
+}
+
+void DataViewPanel::reload()
+{
+    {
+        // Refilling the box reports its choice; the filter is applied once,
+        // below, with the categories of the trade type.
+        const QScopedValueRollback<bool> reloading(m_reloading, true);
+        m_products->setTradeType(tradeType(), true);
+        m_products->resetProducts();
+        m_products->refreshData();
+        fillCategories();
+    }
     applyFilter();
 }
 
@@ -101,6 +114,9 @@ void DataViewPanel::fillCategories()
 
 void DataViewPanel::applyFilter()
 {
+    if (m_reloading) {
+        return;
+    }
     m_filter.setAccountInfos(m_products->getAccountInfos());
     const QVariant category = m_categories->currentData();
     m_filter.setFilter(category.isValid() ? static_cast<ZR::EDataViewFilter>(category.toInt()) : ZR::DVF_ALL);

@@ -37,6 +37,9 @@ protected:
     void applyState(const QJsonObject& state) override;
 
 private:
+    // Fills the product box and the categories for the trade type, then
+    // applies the filter.
+    void reload();
     void fillCategories();
     // Hands the chosen products' accounts and the category to the filter and
     // shows what the filter holds.
@@ -48,6 +51,7 @@ private:
     AccountTableModel* m_model = nullptr;
     QTableView* m_table = nullptr;
     ZR::CDataViewFilter m_filter;
+    bool m_reloading = false;
 };
 
 } // namespace tpdemo

@@ -1,12 +1,12 @@
 #include "apps/tradepanels/demo/DemoPanel.h"
 
+#include "apps/tradepanels/demo/ReceivedAccountsModel.h"
 #include "tradepanels/settings/SettingPageIds.h"
 
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListView>
 #include <QScrollArea>
-#include <QStringListModel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,13 +18,6 @@ namespace {
 constexpr int toolBarIconSize = 14;
 // The received accounts show in a short list; it scrolls past that height.
 constexpr int receivedListMaximumHeight = 96;
-
-QString accountLine(const nnservice::CAccountInfo& account)
-{
-    const QString name = QString::fromStdString(account.m_strName);
-    const QString key = QString::fromStdString(account.getKey());
-    return name.isEmpty() ? key : QStringLiteral("%1  (%2)").arg(name, key);
-}
 
 } // namespace
 
@@ -79,7 +72,7 @@ DemoPanel::DemoPanel(const QString& id, int widgetId, QWidget* parent)
 
     m_receivedTitle = new QLabel(tr("Accounts received:"), this);
     m_receivedTitle->setObjectName(QStringLiteral("sectionLabel"));
-    m_receivedModel = new QStringListModel(this);
+    m_receivedModel = new ReceivedAccountsModel(this);
     m_receivedList = new QListView(this);
     m_receivedList->setObjectName(QStringLiteral("receivedAccounts"));
     m_receivedList->setModel(m_receivedModel);
@@ -128,9 +121,7 @@ void DemoPanel::requestAccount(const nnservice::CAccountInfo& account)
     }
     m_curAccounts.insert(key);
     m_received << QString::fromStdString(key);
-    const int row = m_receivedModel->rowCount();
-    m_receivedModel->insertRow(row);
-    m_receivedModel->setData(m_receivedModel->index(row), accountLine(account));
+    m_receivedModel->append(account);
     showReceived();
 }
 
@@ -138,7 +129,7 @@ void DemoPanel::ignoreCurAccouunts()
 {
     ZR::ITradeDockableWidget::ignoreCurAccouunts();
     m_received.clear();
-    m_receivedModel->setStringList({});
+    m_receivedModel->clear();
     showReceived();
 }
 

@@ -7,12 +7,13 @@
 
 class QLabel;
 class QListView;
-class QStringListModel;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 
 namespace tpdemo {
+
+class ReceivedAccountsModel;
 
 // What the sample panels share: a toolbar (settings page, copy), a body the
 // kind fills in, and the list of accounts the host sent through
@@ -56,7 +57,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QVBoxLayout* m_body = nullptr;
     QLabel* m_receivedTitle = nullptr;
-    QStringListModel* m_receivedModel = nullptr;
+    ReceivedAccountsModel* m_receivedModel = nullptr;
     QListView* m_receivedList = nullptr;
     QStringList m_received;
 };

@@ -1,6 +1,10 @@
-// The installed profile and the indexes the host services answer from.
+// Installing a profile: the copy and the indexes the host services answer
+// from, and the empty stand-in.
+#include "host/CLogCenter.h"
+#include "host/CSingletonT.h"
 #include "host/standin/ProfileLoader.h"
 #include "host/standin/StandIn_p.h"
+#include "host/standin/UiEventBus.h"
 
 #include <QHash>
 
@@ -50,6 +54,16 @@ void ProfileLoader::install(const Profile& profile)
 const Profile& ProfileLoader::installed()
 {
     return installedState().profile;
+}
+
+void ProfileLoader::resetStandIn()
+{
+    install(Profile());
+    CSingletonT<CLogCenter>::instance()->setLogEnabled(true);
+    HostCallRecord::instance().setEnabled(true);
+    HostCallRecord::instance().clear();
+    detail::resetWidgetNumbers();
+    UiEventBus::instance().clear();
 }
 
 namespace detail {
