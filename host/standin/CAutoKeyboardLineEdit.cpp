@@ -76,6 +76,11 @@ public:
     // Forgets the rows and what was matched (the texts changed).
     void drop()
     {
+        // Every refresh drops the cache: when nothing was matched since,
+        // the view has nothing to forget.
+        if (!m_valid && rows.isEmpty()) {
+            return;
+        }
         beginResetModel();
         rows.clear();
         m_pending.clear();

@@ -248,8 +248,10 @@ TEST_F(ManyEntriesTest, RowsAreFoundAsTheListReachesThem)
     QTest::keyClicks(line, "1");
     const QList<int> ones = expected("1");
     ASSERT_TRUE(view->isVisible());
-    while (view->verticalScrollBar()->value() < view->verticalScrollBar()->maximum() ||
-           view->model()->canFetchMore(QModelIndex())) {
+    for (int round = 0;
+         round < 1000 && (view->verticalScrollBar()->value() < view->verticalScrollBar()->maximum() ||
+                          view->model()->canFetchMore(QModelIndex()));
+         ++round) {
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
         if (view->model()->rowCount() == ones.size()) {

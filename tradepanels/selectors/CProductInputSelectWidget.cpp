@@ -269,27 +269,35 @@ void CProductInputSelectWidget::refreshData()
     }
     if (!unchanged) {
         const int count = products.size() + offset;
-        // The text index is mended when the old texts were all different
-        // (each entry then has its own key) and little of it changes;
-        // otherwise made anew.
-        const bool mendIndex = textIndex.size() == oldCount && (oldCount - same) + (count - same) < count;
+        // Little of the list changes: it is mended in place, and so is the
+        // text index while its texts are all different (each entry then has
+        // its own key). Otherwise the lists and the index are made anew, the
+        // old ones freed only afterwards (freed first, their many small
+        // blocks make the allocator sort them on every allocation that
+        // follows).
+        const bool inPlace = (oldCount - same) + (count - same) < count;
+        const bool mendIndex = inPlace && textIndex.size() == oldCount;
         if (mendIndex) {
             for (int p = same; p < oldCount; ++p) {
                 textIndex.remove(texts.at(p));
             }
         }
-        if (same == 0) {
-            texts = QStringList();
-            items = QList<QVariant>();
-        } else {
+        QStringList newTexts;
+        QList<QVariant> newItems;
+        if (inPlace) {
             texts.erase(texts.begin() + same, texts.end());
             items.erase(items.begin() + same, items.end());
+            newTexts = std::move(texts);
+            newItems = std::move(items);
+        } else {
+            newTexts = texts.mid(0, same);
+            newItems = items.mid(0, same);
         }
-        texts.reserve(count);
-        items.reserve(count);
+        newTexts.reserve(count);
+        newItems.reserve(count);
         if (m_showAll && same == 0) {
-            texts.append(allProductsText());
-            items.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
+            newTexts.append(allProductsText());
+            newItems.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
         }
         int position = offset;
         for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
@@ -299,8 +307,8 @@ void CProductInputSelectWidget::refreshData()
             if (position >= same) {
                 const QString name =
                     position == same && pending ? pendingName : VQ::sToQs(product->m_strName);
-                items.append(makeItem(product->m_nProductId, name, product->m_strName));
-                texts.append(name);
+                newItems.append(makeItem(product->m_nProductId, name, product->m_strName));
+                newTexts.append(name);
                 // Positions before `same` were weighed in the comparison.
                 if (isRemembered(*product)) {
                     choice = position;
@@ -309,17 +317,18 @@ void CProductInputSelectWidget::refreshData()
             ++position;
         }
         if (mendIndex) {
-            for (int p = same; p < texts.size(); ++p) {
-                textIndex.insert(texts.at(p), p);
+            for (int p = same; p < newTexts.size(); ++p) {
+                textIndex.insert(newTexts.at(p), p);
             }
         } else {
-            textIndex.clear();
-            for (int p = 0; p < texts.size(); ++p) {
-                textIndex.insert(texts.at(p), p);
+            QMap<QString, int> newIndex;
+            for (int p = 0; p < newTexts.size(); ++p) {
+                newIndex.insert(newTexts.at(p), p);
             }
+            textIndex.swap(newIndex);
         }
-        m_model->m_texts = std::move(texts);
-        m_model->m_items = std::move(items);
+        m_model->m_texts = std::move(newTexts);
+        m_model->m_items = std::move(newItems);
         m_model->m_textIndex = std::move(textIndex);
     }
 

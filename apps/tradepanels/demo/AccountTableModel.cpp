@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <utility>
 
 namespace tpdemo {
 
@@ -66,15 +67,15 @@ AccountTableModel::AccountTableModel(QObject* parent) : QAbstractTableModel(pare
 
 AccountTableModel::~AccountTableModel() = default;
 
-void AccountTableModel::setAccounts(const std::vector<boost::shared_ptr<nnservice::CAccountInfo>>& accounts)
+void AccountTableModel::setAccounts(std::vector<boost::shared_ptr<nnservice::CAccountInfo>>&& accounts)
 {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(accounts.size());
     m_loggedIn = -1;
-    for (const auto& account : accounts) {
+    for (auto& account : accounts) {
         if (account) {
-            m_rows.push_back({account});
+            m_rows.push_back({std::move(account)});
         }
     }
     endResetModel();

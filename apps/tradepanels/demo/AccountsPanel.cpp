@@ -15,6 +15,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tpdemo {
@@ -116,7 +117,7 @@ void AccountsPanel::showAccounts(const std::list<boost::shared_ptr<nnservice::CA
             }
         }
     }
-    m_model->setAccounts(shown);
+    m_model->setAccounts(std::move(shown));
     const int rows = m_model->rowCount();
     QString summary = tr("%n account(s), %1 logged in", nullptr, rows).arg(m_model->loggedInCount());
     const int reported = static_cast<int>(accounts.size());

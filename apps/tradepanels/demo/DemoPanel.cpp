@@ -120,7 +120,6 @@ void DemoPanel::requestAccount(const nnservice::CAccountInfo& account)
         return;
     }
     m_curAccounts.insert(key);
-    m_received << QString::fromStdString(key);
     m_receivedModel->append(account);
     showReceived();
 }
@@ -128,9 +127,13 @@ void DemoPanel::requestAccount(const nnservice::CAccountInfo& account)
 void DemoPanel::ignoreCurAccouunts()
 {
     ZR::ITradeDockableWidget::ignoreCurAccouunts();
-    m_received.clear();
     m_receivedModel->clear();
     showReceived();
+}
+
+QStringList DemoPanel::receivedAccounts() const
+{
+    return m_receivedModel->keys();
 }
 
 int DemoPanel::settingPage() const
@@ -153,10 +156,11 @@ int DemoPanel::settingPage() const
 
 void DemoPanel::showReceived()
 {
-    const bool any = !m_received.isEmpty();
+    const int received = m_receivedModel->rowCount();
+    const bool any = received > 0;
     m_receivedTitle->setVisible(any);
     m_receivedList->setVisible(any);
-    m_receivedTitle->setText(tr("Accounts received: %1").arg(m_received.size()));
+    m_receivedTitle->setText(tr("Accounts received: %1").arg(received));
 }
 
 } // namespace tpdemo

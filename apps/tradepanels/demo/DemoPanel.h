@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QListView;
@@ -37,7 +38,7 @@ public:
     // The settings page this kind opens from its toolbar.
     int settingPage() const;
     // Keys of the accounts received through requestAccount, in order.
-    QStringList receivedAccounts() const { return m_received; }
+    QStringList receivedAccounts() const;
 
 Q_SIGNALS:
     // The toolbar's copy button; the host decides how to copy.
@@ -59,7 +60,6 @@ private:
     QLabel* m_receivedTitle = nullptr;
     ReceivedAccountsModel* m_receivedModel = nullptr;
     QListView* m_receivedList = nullptr;
-    QStringList m_received;
 };
 
 } // namespace tpdemo

@@ -21,6 +21,16 @@ void ReceivedAccountsModel::clear()
     endResetModel();
 }
 
+QStringList ReceivedAccountsModel::keys() const
+{
+    QStringList keys;
+    keys.reserve(static_cast<int>(m_lines.size()));
+    for (const Line& line : m_lines) {
+        keys << QString::fromStdString(line.key);
+    }
+    return keys;
+}
+
 int ReceivedAccountsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_lines.size());

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
     void append(const nnservice::CAccountInfo& account);
     void clear();
+    // The accounts' keys, in order.
+    QStringList keys() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
