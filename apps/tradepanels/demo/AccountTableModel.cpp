@@ -67,7 +67,7 @@ AccountTableModel::AccountTableModel(QObject* parent) : QAbstractTableModel(pare
 
 AccountTableModel::~AccountTableModel() = default;
 
-void AccountTableModel::setAccounts(std::vector<boost::shared_ptr<nnservice::CAccountInfo>> accounts)
+void AccountTableModel::setAccounts(std::vector<boost::shared_ptr<nnservice::CAccountInfo>>&& accounts)
 {
     beginResetModel();
     m_rows.clear();

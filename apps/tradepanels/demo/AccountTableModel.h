@@ -32,7 +32,7 @@ public:
     ~AccountTableModel() override;
 
     // Replaces every row; null entries are left out.
-    void setAccounts(std::vector<boost::shared_ptr<nnservice::CAccountInfo>> accounts);
+    void setAccounts(std::vector<boost::shared_ptr<nnservice::CAccountInfo>>&& accounts);
     // Asks the host for every row not yet asked.
     int loggedInCount() const;
 
