@@ -54,20 +54,27 @@ void BM_profileLoad(benchmark::State& state)
     bench::install(tradehost::Profile());
 }
 
+// The array under key, const: a loop over it then reads the document's
+// data instead of detaching a copy.
+const QJsonArray arrayOf(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toArray();
+}
+
 // The profile of a parsed document, as the loader builds it from a valid
 // file, with no check of keys, types, ranges, duplicates or references.
 tradehost::Profile plainProfile(const QJsonObject& root)
 {
     tradehost::Profile profile;
     profile.roleCode = root.value(QLatin1String("roleCode")).toInt();
-    for (const QJsonValue& module : root.value(QLatin1String("modules")).toArray()) {
+    for (const QJsonValue& module : arrayOf(root, "modules")) {
         profile.modules.append(module.toString());
     }
-    for (const QJsonValue& right : root.value(QLatin1String("tradeTypeRights")).toArray()) {
+    for (const QJsonValue& right : arrayOf(root, "tradeTypeRights")) {
         profile.tradeTypeRights.append(right.toInt());
     }
     QHash<QString, boost::shared_ptr<ZR::CAccount>> accounts;
-    for (const QJsonValue& value : root.value(QLatin1String("accounts")).toArray()) {
+    for (const QJsonValue& value : arrayOf(root, "accounts")) {
         const QJsonObject object = value.toObject();
         const QString key = object.value(QLatin1String("key")).toString();
         const auto account = boost::shared_ptr<ZR::CAccount>(new ZR::CAccount);
@@ -82,33 +89,33 @@ tradehost::Profile plainProfile(const QJsonObject& root)
         accounts.insert(key, account);
         profile.addAccount(account, object.value(QLatin1String("loggedIn")).toBool());
     }
-    for (const QJsonValue& value : root.value(QLatin1String("products")).toArray()) {
+    for (const QJsonValue& value : arrayOf(root, "products")) {
         const QJsonObject object = value.toObject();
         const auto product = boost::shared_ptr<nnservice::CProduct>(new nnservice::CProduct);
         product->m_nProductId = object.value(QLatin1String("id")).toInt();
         product->m_strName = object.value(QLatin1String("name")).toString().toStdString();
-        for (const QJsonValue& key : object.value(QLatin1String("accounts")).toArray()) {
+        for (const QJsonValue& key : arrayOf(object, "accounts")) {
             product->m_accountInfos.push_back(accounts.value(key.toString()));
         }
         profile.products.append(product);
     }
-    for (const QJsonValue& value : root.value(QLatin1String("accountGroups")).toArray()) {
+    for (const QJsonValue& value : arrayOf(root, "accountGroups")) {
         const QJsonObject object = value.toObject();
         ZR::CAccountGroup group;
         group.m_qsName = object.value(QLatin1String("name")).toString();
-        for (const QJsonValue& key : object.value(QLatin1String("accounts")).toArray()) {
+        for (const QJsonValue& key : arrayOf(object, "accounts")) {
             group.m_accounts.insert(key.toString(), true);
         }
         profile.accountGroups[object.value(QLatin1String("brokerType")).toInt()].append(group);
     }
-    for (const QJsonValue& value : root.value(QLatin1String("productGroups")).toArray()) {
+    for (const QJsonValue& value : arrayOf(root, "productGroups")) {
         const QJsonObject object = value.toObject();
         ZR::CAccountProductGroup group;
         group.m_qsName = object.value(QLatin1String("name")).toString();
-        for (const QJsonValue& key : object.value(QLatin1String("accounts")).toArray()) {
+        for (const QJsonValue& key : arrayOf(object, "accounts")) {
             group.m_accounts.insert(key.toString(), true);
         }
-        for (const QJsonValue& id : object.value(QLatin1String("products")).toArray()) {
+        for (const QJsonValue& id : arrayOf(object, "products")) {
             group.m_products.insert(id.toInt(), true);
         }
         profile.productGroups.insert(profile.productGroups.size(), group);
@@ -139,7 +146,8 @@ double statusBytes(const char* name)
         return -1;
     }
     const QByteArray prefix = QByteArray(name) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
         if (line.startsWith(prefix)) {
             return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() * 1024;
         }

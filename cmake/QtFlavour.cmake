@@ -40,6 +40,11 @@ elseif(TRADEPANELS_QT_MAJOR_VERSION STREQUAL "6")
 else()
     message(FATAL_ERROR "TRADEPANELS_QT_MAJOR_VERSION is \"${TRADEPANELS_QT_MAJOR_VERSION}\": give 5 or 6")
 endif()
+# The Windows build and its packaging (WindowsRuntime.cmake) are Qt 5's.
+if(WIN32 AND NOT TRADEPANELS_QT_MAJOR_VERSION STREQUAL "5")
+    message(FATAL_ERROR "The Windows build is made against Qt 5 only (docs/windows.md): "
+                        "TRADEPANELS_QT_MAJOR_VERSION=${TRADEPANELS_QT_MAJOR_VERSION} is for Linux")
+endif()
 set(TRADEPANELS_QT Qt${TRADEPANELS_QT_MAJOR_VERSION})
 find_package(${TRADEPANELS_QT} ${TRADEPANELS_QT_MIN_VERSION} REQUIRED COMPONENTS Core Gui Widgets Test)
 
