@@ -30,11 +30,11 @@ public:
     void build(const QVector<boost::shared_ptr<ZR::CAccount>>& accounts)
     {
         m_accounts = &accounts;
-        size_t slots = 16;
-        while (slots < 2 * static_cast<size_t>(accounts.size())) {
-            slots *= 2; // at most half full
+        size_t slotCount = 16;
+        while (slotCount < 2 * static_cast<size_t>(accounts.size())) {
+            slotCount *= 2; // at most half full
         }
-        m_slots.assign(slots, -1);
+        m_slots.assign(slotCount, -1);
         m_first.assign(static_cast<size_t>(accounts.size()), false);
         m_next.store(0, std::memory_order_relaxed);
         for (int i = 0; i < accounts.size(); ++i) {
@@ -43,10 +43,10 @@ public:
                 continue;
             }
             const std::string_view key(account->m_strKey);
-            size_t slot = std::hash<std::string_view>()(key) & (slots - 1);
+            size_t slot = std::hash<std::string_view>()(key) & (slotCount - 1);
             // The first account of a key wins, as a linear search would find it.
             while (m_slots[slot] >= 0 && accounts.at(m_slots[slot])->m_strKey != key) {
-                slot = (slot + 1) & (slots - 1);
+                slot = (slot + 1) & (slotCount - 1);
             }
             if (m_slots[slot] < 0) {
                 m_slots[slot] = i;
@@ -84,7 +84,7 @@ public:
         // few accounts after the one found last are tried first, which
         // reads memory in order instead of a random slot.
         const int next = m_next.load(std::memory_order_relaxed);
-        const int end = std::min(m_accounts->size(), next + lookAhead);
+        const int end = static_cast<int>(std::min<qsizetype>(m_accounts->size(), next + lookAhead));
         for (int i = next; i < end; ++i) {
             if (m_first[static_cast<size_t>(i)] && m_accounts->at(i)->m_strKey == bytes) {
                 m_next.store(i + 1, std::memory_order_relaxed);
