@@ -251,10 +251,15 @@ int runWindow(const DemoOptions& options, tpdemo::SessionFile* settings)
 
     window.resize(screenshotWidth, screenshotHeight);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    // Painted once, into the image that is saved: while the window settles
+    // its updates are off, so that no backing store of the window's size
+    // is painted beside the image (4.8 MB at 1400x860).
+    window.setUpdatesEnabled(false);
     window.show();
     for (int i = 0; i < settleRounds; ++i) {
         QApplication::processEvents();
     }
+    window.setUpdatesEnabled(true);
     const QPixmap pixmap = window.grab();
     if (introspection) {
         // A report that cannot be written says so and ends nothing.
