@@ -2,6 +2,8 @@
 
 #include "host/CAccountInfo.h"
 
+#include <boost/shared_ptr.hpp>
+
 #include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
@@ -30,11 +32,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    struct Line
-    {
-        std::string name;
-        std::string key;
-    };
+    // The host's own record of the account where it has one that reads the
+    // same, else a copy of the record received: a host sends every account
+    // as a copy (toInfo()), and keeping those held a second record per
+    // account (64 bytes a line, where the pointer takes 16).
+    using Line = boost::shared_ptr<const nnservice::CAccountInfo>;
 
     // A deque: no slack and no copy of every line as it grows, one line
     // at a time.
