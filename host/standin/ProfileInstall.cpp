@@ -113,7 +113,7 @@ private:
 
 struct Installed
 {
-    Profile profile;
+    Profile profile; // without its login states, which are kept below
     AccountIndex accountIndex;
     // The login state of each account, by its position; the states of keys
     // without an account apart.
@@ -133,6 +133,9 @@ Installed& installedState()
 void ProfileLoader::install(const Profile& profile)
 {
     Installed& state = installedState();
+    if (&profile == &state.profile) {
+        return; // installed() itself: its login states are kept apart
+    }
     state.profile = profile;
     state.accountIndex.build(state.profile.accounts);
     state.accountStates.assign(static_cast<size_t>(state.profile.accounts.size()),
@@ -146,6 +149,10 @@ void ProfileLoader::install(const Profile& profile)
             state.otherStates.insert(it.key(), it.value());
         }
     }
+    // Kept only above: a node of the map per account is 48 bytes more per
+    // account (4.8 MB at 100,000), where a state by position takes 4. The
+    // caller's copy of the map is left as it is.
+    state.profile.loginStates = QMap<QString, nnservice::EBROKER_LOGIN_STATUS>();
     state.productIndex.clear();
     for (const auto& product : std::as_const(state.profile.products)) {
         if (product && !state.productIndex.contains(product->m_nProductId)) {

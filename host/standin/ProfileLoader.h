@@ -32,6 +32,9 @@ public:
 
     // The stand-in host answers from a copy of profile from now on.
     static void install(const Profile& profile);
+    // That copy, but for its loginStates, which is empty: the stand-in
+    // keeps the login states apart, by account (the application adaptor's
+    // getBrokerLoginStatus answers them).
     static const Profile& installed();
 
     // Empty profile installed, logging on, call record cleared and enabled,

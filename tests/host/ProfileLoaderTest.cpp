@@ -427,6 +427,14 @@ TEST_F(ProfileLoaderTest, InstalledAccountsAndLoginStatesByKey)
     EXPECT_FALSE(config->getAccountData(QStringLiteral("ghost")));
     EXPECT_FALSE(config->getAccountData(QStringLiteral("K1000")));
     EXPECT_EQ(adaptor->getBrokerLoginStatus("K1000"), nnservice::BROKER_LOGIN_STATUS_NONE);
+
+    // The installed copy keeps the states apart, not in its map; the
+    // caller's profile keeps its own, and installing the copy again loses none.
+    EXPECT_TRUE(ProfileLoader::installed().loginStates.isEmpty());
+    EXPECT_EQ(p.loginStates.size(), 1002);
+    ProfileLoader::install(ProfileLoader::installed());
+    EXPECT_EQ(adaptor->getBrokerLoginStatus("K3"), nnservice::BROKER_LOGIN_STATUS_READY);
+    EXPECT_EQ(adaptor->getBrokerLoginStatus("ghost"), nnservice::BROKER_LOGIN_STATUS_FAILED);
 }
 
 } // namespace

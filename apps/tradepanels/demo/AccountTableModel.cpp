@@ -69,38 +69,47 @@ AccountTableModel::~AccountTableModel() = default;
 
 void AccountTableModel::setAccounts(std::vector<boost::shared_ptr<nnservice::CAccountInfo>>&& accounts)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(accounts.size());
-    m_loggedIn = -1;
+    // New vectors of the size needed: a table that once showed every
+    // account and now shows two keeps no room for the others.
+    std::vector<boost::shared_ptr<nnservice::CAccountInfo>> rows;
+    rows.reserve(static_cast<size_t>(
+        std::count_if(accounts.begin(), accounts.end(), [](const auto& account) { return bool(account); })));
     for (auto& account : accounts) {
         if (account) {
-            m_rows.push_back({std::move(account)});
+            rows.push_back(std::move(account));
         }
     }
+    beginResetModel();
+    m_accounts.swap(rows);
+    std::vector<Login>(m_accounts.size(), Login::NotAsked).swap(m_logins);
+    m_loggedIn = -1;
     endResetModel();
 }
 
-bool AccountTableModel::isLoggedIn(const Row& row) const
+bool AccountTableModel::isLoggedIn(size_t row) const
 {
-    if (row.login == Login::NotAsked) {
-        row.login = askLoggedIn(*row.account) ? Login::LoggedIn : Login::LoggedOut;
+    Login& login = m_logins[row];
+    if (login == Login::NotAsked) {
+        login = askLoggedIn(*m_accounts[row]) ? Login::LoggedIn : Login::LoggedOut;
     }
-    return row.login == Login::LoggedIn;
+    return login == Login::LoggedIn;
 }
 
 int AccountTableModel::loggedInCount() const
 {
     if (m_loggedIn < 0) {
-        m_loggedIn = static_cast<int>(
-            std::count_if(m_rows.begin(), m_rows.end(), [this](const Row& row) { return isLoggedIn(row); }));
+        int count = 0;
+        for (size_t row = 0; row < m_accounts.size(); ++row) {
+            count += isLoggedIn(row) ? 1 : 0;
+        }
+        m_loggedIn = count;
     }
     return m_loggedIn;
 }
 
 int AccountTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_accounts.size());
 }
 
 int AccountTableModel::columnCount(const QModelIndex& parent) const
@@ -113,7 +122,8 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const Row& row = m_rows[static_cast<size_t>(index.row())];
+    const auto row = static_cast<size_t>(index.row());
+    const nnservice::CAccountInfo& account = *m_accounts[row];
     if (role == Qt::ForegroundRole && index.column() == LoggedInColumn) {
         return isLoggedIn(row) ? loggedInColour : loggedOutColour;
     }
@@ -122,11 +132,11 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
     }
     switch (index.column()) {
     case NameColumn:
-        return QString::fromStdString(row.account->m_strName);
+        return QString::fromStdString(account.m_strName);
     case KeyColumn:
-        return QString::fromStdString(row.account->getKey());
+        return QString::fromStdString(account.getKey());
     case BrokerTypeColumn:
-        return brokerTypeText(row.account->m_nBrokerType);
+        return brokerTypeText(account.m_nBrokerType);
     case LoggedInColumn:
         return isLoggedIn(row) ? tr("● yes") : tr("○ no");
     default:

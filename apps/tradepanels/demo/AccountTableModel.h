@@ -48,15 +48,12 @@ private:
         LoggedIn,
         LoggedOut
     };
-    struct Row
-    {
-        boost::shared_ptr<nnservice::CAccountInfo> account;
-        mutable Login login = Login::NotAsked;
-    };
+    bool isLoggedIn(size_t row) const;
 
-    bool isLoggedIn(const Row& row) const;
-
-    std::vector<Row> m_rows;
+    // A row's account and its login state side by side: in one struct the
+    // state's byte took eight with the padding (24 bytes a row, now 17).
+    std::vector<boost::shared_ptr<nnservice::CAccountInfo>> m_accounts;
+    mutable std::vector<Login> m_logins;
     mutable int m_loggedIn = -1; // -1: not counted yet
 };
 
