@@ -177,6 +177,48 @@ TEST_F(ProductInputSelectTest, RefreshSeesChangesMadeInPlace)
     EXPECT_EQ(widget.dataModel()->itemAt(1).toList(), (QVariantList{8, "Beta two"}));
 }
 
+// Boxes given the same products hold one list (the data views of a user
+// each list every product), yet each lists what its own products make now,
+// whatever the other box does.
+TEST_F(ProductInputSelectTest, BoxesOfTheSameProductsShareOneListYetEachFollowsItsOwn)
+{
+    widget.setProducts({alpha, beta});
+    widget.refreshData();
+    {
+        ZR::CProductInputSelectWidget other(3, nullptr);
+        other.setProducts({alpha});
+        other.refreshData();
+        other.setCurrentProduct(5);
+        other.setProducts({alpha, beta});
+        other.refreshData();
+        EXPECT_EQ(other.dataModel()->displayTexts(), (QStringList{kAll, "Alpha", "Beta"}));
+        EXPECT_TRUE(other.dataModel()->displayTexts().isSharedWith(texts()));
+        EXPECT_EQ(other.dataModel()->itemAt(2).toList(), (QVariantList{7, "Beta"}));
+        EXPECT_EQ(other.dataModel()->indexOfText("Beta"), 2);
+        EXPECT_EQ(other.currentIndex(), 1) << "the choice is kept";
+        EXPECT_EQ(other.getAutoKeyboardLineEdit()->getInput(), "Alpha");
+
+        // Renamed in place after the first box listed it: not taken from there.
+        beta->m_strName = "Beta two";
+        other.setProducts({beta, alpha});
+        other.refreshData();
+        other.setProducts({alpha, beta});
+        other.refreshData();
+        EXPECT_EQ(other.dataModel()->displayTexts(), (QStringList{kAll, "Alpha", "Beta two"}));
+        EXPECT_EQ(other.dataModel()->indexOfText("Beta"), -1);
+        EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta"})) << "not refreshed yet";
+
+        widget.refreshData();
+        EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta two"}));
+        other.setProducts({gamma});
+        other.refreshData();
+        EXPECT_EQ(other.dataModel()->displayTexts(), (QStringList{kAll, "Gamma"}));
+    }
+    // The other box gone, this one's list is whole.
+    EXPECT_EQ(texts(), (QStringList{kAll, "Alpha", "Beta two"}));
+    EXPECT_EQ(widget.dataModel()->indexOfText("Beta two"), 2);
+}
+
 // A refresh keeps what stays and builds the rest: after each change the
 // entries, their items and the text index are those of a list built anew
 // (of equal texts the later entry wins; a text gone is not found).

@@ -124,12 +124,24 @@ QVariant makeItem(int id, const QString& text, const std::string& name)
     return lost.isNull() ? QVariant(QVariantList{id, text}) : QVariant(QVariantList{id, text, lost});
 }
 
+// The boxes alive, in the order they were made (widgets: GUI thread only).
+// A box whose list is to be rebuilt first looks for another that lists the
+// same entries and shares its lists (Qt's implicit sharing): the data views
+// of one user, each with a box of every product, then hold the list once
+// and build it once.
+std::vector<const CProductInputSelectWidget*>& liveBoxes()
+{
+    static std::vector<const CProductInputSelectWidget*> boxes;
+    return boxes;
+}
+
 } // namespace
 
 CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* parent)
     : VQ::CBaseWidget(QStringLiteral("CProductInputSelectWidget"), false, parent),
       m_model(std::make_unique<CProductInputSelectDataModel>())
 {
+    liveBoxes().push_back(this);
     m_edit = new VQ::CAutoKeyboardLineEdit(m_model.get(), editType, this, false);
     m_edit->setPullBtnShow(true);
     m_edit->setNeedCustom(false);
@@ -163,6 +175,8 @@ CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* pare
 
 CProductInputSelectWidget::~CProductInputSelectWidget()
 {
+    auto& boxes = liveBoxes();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
     // The edit would only go in the base destructor (or with the host's
     // widget it was moved into), after m_model is gone; delete it now so it
     // never outlives the model it reads. Null when it is gone already.
@@ -244,6 +258,47 @@ void CProductInputSelectWidget::refreshData()
     }
     const bool unchanged = same == size && same == oldCount && size == products.size() + offset;
 
+    // Another box's lists, when they hold exactly the entries these
+    // products make (the comparison above, with that box's lists): taken as
+    // shared copies before the edit is told anything, as what it reaches may
+    // delete that box. Only the first box given the same products is
+    // compared, so that a refresh compares at most one other list.
+    QStringList sharedTexts;
+    QList<QVariant> sharedItems;
+    QMap<QString, int> sharedIndex;
+    bool shared = false;
+    int sharedChoice = 0;
+    const auto& boxes = liveBoxes();
+    const auto other =
+        unchanged ? boxes.cend() : std::find_if(boxes.cbegin(), boxes.cend(), [&](const auto* box) {
+            return box != this && box->m_showAll == m_showAll && box->m_products == products;
+        });
+    if (other != boxes.cend()) {
+        const CProductInputSelectDataModel& model = *(*other)->m_model;
+        const int count = products.size() + offset;
+        int position = 0;
+        if (model.m_texts.size() == count && model.m_items.size() == count &&
+            (!m_showAll || entryIs(model.m_texts, model.m_items, 0, kAllProductsId, allProductsText(), {}))) {
+            position = offset;
+            for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
+                if (!product || !entryIs(model.m_texts, model.m_items, position, product->m_nProductId,
+                                         VQ::sToQs(product->m_strName), product->m_strName)) {
+                    break;
+                }
+                if (isRemembered(*product)) {
+                    sharedChoice = position;
+                }
+                ++position;
+            }
+        }
+        if (position == count && count > 0) {
+            sharedTexts = model.m_texts;
+            sharedItems = model.m_items;
+            sharedIndex = model.m_textIndex;
+            shared = true;
+        }
+    }
+
     // Taken out of the model, which is empty while the edit is told (as a
     // rebuild leaves it), and mended afterwards: what stays is kept, the
     // rest made anew.
@@ -267,7 +322,12 @@ void CProductInputSelectWidget::refreshData()
     if (!self || !m_edit) {
         return;
     }
-    if (!unchanged) {
+    if (shared) {
+        choice = sharedChoice;
+        m_model->m_texts = std::move(sharedTexts);
+        m_model->m_items = std::move(sharedItems);
+        m_model->m_textIndex = std::move(sharedIndex);
+    } else if (!unchanged) {
         const int count = products.size() + offset;
         // Little of the list changes: it is mended in place, and so is the
         // text index while its texts are all different (each entry then has

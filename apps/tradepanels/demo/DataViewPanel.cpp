@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -92,7 +93,11 @@ void DataViewPanel::reload()
         m_products->refreshData();
         fillCategories();
     }
-    applyFilter();
+    // A new panel's first filter waits (applyFirstFilter); the next ones
+    // follow the lists at once.
+    if (m_filtered) {
+        applyFilter();
+    }
 }
 
 void DataViewPanel::fillCategories()
@@ -112,11 +117,38 @@ void DataViewPanel::fillCategories()
     m_categories->setEnabled(m_categories->count() > 1);
 }
 
+QTableView* DataViewPanel::table() const
+{
+    applyFirstFilter();
+    return m_table;
+}
+
+const ZR::CDataViewFilter& DataViewPanel::filter() const
+{
+    applyFirstFilter();
+    return m_filter;
+}
+
+void DataViewPanel::showEvent(QShowEvent* event)
+{
+    applyFirstFilter();
+    DemoPanel::showEvent(event);
+}
+
+void DataViewPanel::applyFirstFilter() const
+{
+    if (!m_filtered) {
+        // A panel is never made const: it only looks so to the accessors.
+        const_cast<DataViewPanel*>(this)->applyFilter();
+    }
+}
+
 void DataViewPanel::applyFilter()
 {
     if (m_reloading) {
         return;
     }
+    m_filtered = true;
     m_filter.setAccountInfos(m_products->getAccountInfos());
     const QVariant category = m_categories->currentData();
     m_filter.setFilter(category.isValid() ? static_cast<ZR::EDataViewFilter>(category.toInt()) : ZR::DVF_ALL);

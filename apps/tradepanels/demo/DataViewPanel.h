@@ -29,21 +29,26 @@ public:
 
     ZR::CProductInputSelectWidget* productBox() const { return m_products; }
     QComboBox* categoryBox() const { return m_categories; }
-    QTableView* table() const { return m_table; }
-    const ZR::CDataViewFilter& filter() const { return m_filter; }
+    QTableView* table() const;
+    const ZR::CDataViewFilter& filter() const;
 
 protected:
     QJsonObject state() const override;
     void applyState(const QJsonObject& state) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Fills the product box and the categories for the trade type, then
-    // applies the filter.
+    // applies the filter (once one was applied).
     void reload();
     void fillCategories();
     // Hands the chosen products' accounts and the category to the filter and
     // shows what the filter holds.
     void applyFilter();
+    // The first filter, where none was applied yet: a new panel applies it
+    // when it is first shown or asked, as what it is opened with (a product,
+    // a saved state) mostly follows at once.
+    void applyFirstFilter() const;
 
     ZR::CProductInputSelectWidget* m_products = nullptr;
     QComboBox* m_categories = nullptr;
@@ -52,6 +57,7 @@ private:
     QTableView* m_table = nullptr;
     ZR::CDataViewFilter m_filter;
     bool m_reloading = false;
+    bool m_filtered = false; // a filter was applied
 };
 
 } // namespace tpdemo

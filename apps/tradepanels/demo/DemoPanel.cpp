@@ -168,7 +168,21 @@ void DemoPanel::showReceived()
     const bool any = received > 0;
     m_receivedTitle->setVisible(any);
     m_receivedList->setVisible(any);
-    m_receivedTitle->setText(tr("Accounts received: %1").arg(received));
+    // A host sends its accounts one at a time, mostly before the panel is
+    // shown (a copy gets every one before it has a tab): the count is
+    // written when it can be seen, not once per account.
+    m_receivedCountStale = !isVisible();
+    if (!m_receivedCountStale) {
+        m_receivedTitle->setText(tr("Accounts received: %1").arg(received));
+    }
+}
+
+void DemoPanel::showEvent(QShowEvent* event)
+{
+    if (m_receivedCountStale) {
+        showReceived();
+    }
+    ZR::ITradeDockableWidget::showEvent(event);
 }
 
 } // namespace tpdemo

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QListView;
+class QShowEvent;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -51,6 +52,7 @@ protected:
     // A kind's own part of the layout text.
     virtual QJsonObject state() const { return {}; }
     virtual void applyState(const QJsonObject& state) { Q_UNUSED(state); }
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showReceived();
@@ -60,6 +62,7 @@ private:
     QLabel* m_receivedTitle = nullptr;
     ReceivedAccountsModel* m_receivedModel = nullptr;
     QListView* m_receivedList = nullptr;
+    bool m_receivedCountStale = false; // the count waits until the panel shows
 };
 
 } // namespace tpdemo
