@@ -8,9 +8,12 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace tradehost::detail {
 
@@ -397,6 +400,9 @@ private:
     // The accounts and products read so far, by key and by identifier.
     QHash<QString, boost::shared_ptr<ZR::CAccount>> m_accounts;
     QHash<int, boost::shared_ptr<nnservice::CProduct>> m_products;
+    // Each account's key and whether it is logged in, in order, until the
+    // accounts are read.
+    std::vector<std::pair<QString, bool>> m_loginStates;
 
     bool rootBool(const char* key, bool& out)
     {
@@ -490,10 +496,8 @@ private:
             return false;
         }
         m_accounts.insert(key, account);
-        // As Profile::addAccount, with the key's text shared with the index.
         m_profile.accounts.append(account);
-        m_profile.loginStates.insert(key, loggedIn ? nnservice::BROKER_LOGIN_STATUS_READY
-                                                   : nnservice::BROKER_LOGIN_STATUS_LOGOUT);
+        m_loginStates.push_back({key, loggedIn});
         return true;
     }
 
@@ -502,9 +506,23 @@ private:
         const int size = r.rootListSize("accounts");
         m_accounts.reserve(size);
         m_profile.accounts.reserve(size);
-        return r.readRootObjects("accounts", [&](const QJsonObject& object, const Place& place) {
-            return readAccount(object, place);
-        });
+        m_loginStates.reserve(static_cast<size_t>(std::max(size, 0)));
+        if (!r.readRootObjects("accounts", [&](const QJsonObject& object, const Place& place) {
+                return readAccount(object, place);
+            })) {
+            return false;
+        }
+        // As Profile::addAccount, with the key's text shared with the index;
+        // after the accounts, not between them: the map's nodes lie
+        // together, and the block they leave when install drops them is
+        // one, for any use, not 48 bytes between every two accounts.
+        for (const auto& [key, loggedIn] : m_loginStates) {
+            m_profile.loginStates.insert(key, loggedIn ? nnservice::BROKER_LOGIN_STATUS_READY
+                                                       : nnservice::BROKER_LOGIN_STATUS_LOGOUT);
+        }
+        m_loginStates.clear();
+        m_loginStates.shrink_to_fit();
+        return true;
     }
 
     bool readProduct(const QJsonObject& object, const Place& place)
