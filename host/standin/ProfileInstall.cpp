@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,7 +24,11 @@ namespace {
 // The installed accounts by key, without a copy of the keys: open
 // addressing over positions in the profile's account list, hashed and
 // compared by the account's own UTF-8 key. A QHash by QString held a node and
-// a converted key per account, as much again as the login states' map.
+// a converted key per account, as much again as the login states' map. A
+// byte of each slot's hash beside it spares the comparisons with the keys of
+// other slots, which are in the accounts, elsewhere in memory: so the table
+// may be four fifths full (5 bytes a slot, 0.6 MB at 100,000 accounts where
+// a table kept half full took 1 MB).
 class AccountIndex
 {
 public:
@@ -31,10 +36,11 @@ public:
     {
         m_accounts = &accounts;
         size_t slotCount = 16;
-        while (slotCount < 2 * static_cast<size_t>(accounts.size())) {
-            slotCount *= 2; // at most half full
+        while (4 * slotCount < 5 * static_cast<size_t>(accounts.size())) {
+            slotCount *= 2;
         }
         m_slots.assign(slotCount, -1);
+        m_tags.assign(slotCount, 0);
         m_first.assign(static_cast<size_t>(accounts.size()), false);
         m_next.store(0, std::memory_order_relaxed);
         for (int i = 0; i < accounts.size(); ++i) {
@@ -43,13 +49,17 @@ public:
                 continue;
             }
             const std::string_view key(account->m_strKey);
-            size_t slot = std::hash<std::string_view>()(key) & (slotCount - 1);
+            const size_t hash = std::hash<std::string_view>()(key);
+            const quint8 tag = tagOf(hash);
+            size_t slot = hash & (slotCount - 1);
             // The first account of a key wins, as a linear search would find it.
-            while (m_slots[slot] >= 0 && accounts.at(m_slots[slot])->m_strKey != key) {
+            while (m_slots[slot] >= 0 &&
+                   (m_tags[slot] != tag || accounts.at(m_slots[slot])->m_strKey != key)) {
                 slot = (slot + 1) & (slotCount - 1);
             }
             if (m_slots[slot] < 0) {
                 m_slots[slot] = i;
+                m_tags[slot] = tag;
                 m_first[static_cast<size_t>(i)] = true;
             }
         }
@@ -92,9 +102,10 @@ public:
             }
         }
         const size_t mask = m_slots.size() - 1;
-        for (size_t slot = std::hash<std::string_view>()(bytes) & mask; m_slots[slot] >= 0;
-             slot = (slot + 1) & mask) {
-            if (m_accounts->at(m_slots[slot])->m_strKey == bytes) {
+        const size_t hash = std::hash<std::string_view>()(bytes);
+        const quint8 tag = tagOf(hash);
+        for (size_t slot = hash & mask; m_slots[slot] >= 0; slot = (slot + 1) & mask) {
+            if (m_tags[slot] == tag && m_accounts->at(m_slots[slot])->m_strKey == bytes) {
                 m_next.store(m_slots[slot] + 1, std::memory_order_relaxed);
                 return m_slots[slot];
             }
@@ -105,8 +116,15 @@ public:
 private:
     static constexpr int lookAhead = 8;
 
+    // The hash's top byte: the slot is its low bits.
+    static quint8 tagOf(size_t hash)
+    {
+        return static_cast<quint8>(hash >> (std::numeric_limits<size_t>::digits - 8));
+    }
+
     const QVector<boost::shared_ptr<ZR::CAccount>>* m_accounts = nullptr;
     std::vector<int> m_slots;
+    std::vector<quint8> m_tags;         // tagOf() of the hash of the key at each slot
     std::vector<bool> m_first;          // whether the account at a position is the first of its key
     mutable std::atomic<int> m_next{0}; // the position after the one found last
 };

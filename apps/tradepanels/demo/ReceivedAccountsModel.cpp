@@ -17,7 +17,7 @@ void ReceivedAccountsModel::append(const nnservice::CAccountInfo& account)
     boost::shared_ptr<const nnservice::CAccountInfo> line =
         ZR::getUserConfig()->getAccountData(VQ::sToQs(key));
     if (!line || line->getKey() != key || line->m_strName != account.m_strName) {
-        line = boost::make_shared<const nnservice::CAccountInfo>(account);
+        line = boost::make_shared<nnservice::CAccountInfo>(account);
     }
     const int row = static_cast<int>(m_lines.size());
     beginInsertRows(QModelIndex(), row, row);
