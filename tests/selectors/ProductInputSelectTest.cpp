@@ -177,6 +177,27 @@ TEST_F(ProductInputSelectTest, RefreshSeesChangesMadeInPlace)
     EXPECT_EQ(widget.dataModel()->itemAt(1).toList(), (QVariantList{8, "Beta two"}));
 }
 
+// An identifier changed in place is seen whether or not another entry keeps
+// its name's bytes, and once that entry no longer does.
+TEST_F(ProductInputSelectTest, RefreshSeesIdentifiersChangedInPlaceBesideNamesKeptAsBytes)
+{
+    const ProductPtr odd = makeProduct(12, "A\x80");
+    widget.setProducts({alpha, odd, beta});
+    widget.refreshData();
+    for (const char* name : {"A\x80", "A"}) {
+        SCOPED_TRACE(name);
+        odd->m_strName = name;
+        widget.refreshData();
+        ASSERT_EQ(widget.dataModel()->itemAt(2).toList().size(), odd->m_strName == "A" ? 2 : 3);
+        beta->m_nProductId += 10;
+        widget.refreshData();
+        EXPECT_EQ(widget.dataModel()->itemAt(3).toList(), (QVariantList{beta->m_nProductId, "Beta"}));
+        alpha->m_nProductId += 10;
+        widget.refreshData();
+        EXPECT_EQ(widget.dataModel()->itemAt(1).toList(), (QVariantList{alpha->m_nProductId, "Alpha"}));
+    }
+}
+
 // Boxes given the same products hold one list (the data views of a user
 // each list every product), yet each lists what its own products make now,
 // whatever the other box does.

@@ -118,22 +118,111 @@ bool entryIs(const QStringList& texts, const QList<QVariant>& items, int positio
     return list.size() == 3 ? sameBytes(bytes, list.at(2).toByteArray()) : !startsWithByteOrderMark(bytes);
 }
 
-QVariant makeItem(int id, const QString& text, const std::string& name)
+// The item of an entry; `keepsBytes` tells whether it holds the name's bytes.
+QVariant makeItem(int id, const QString& text, const std::string& name, bool& keepsBytes)
 {
     const QByteArray lost = nameBytesIfLost(name, text);
+    keepsBytes = !lost.isNull();
     return lost.isNull() ? QVariant(QVariantList{id, text}) : QVariant(QVariantList{id, text, lost});
 }
+
+// The identifiers of a box's entries, in order, beside its model. The model
+// keeps each one three heap blocks deep inside its item (the exported
+// layout), and a refresh that finds nothing changed compares every one: read
+// from here it costs what the text comparison costs. Kept only while every
+// item is (identifier, text) and the model's items are the ones they were
+// taken from (the same count and the same first and last item: the model's
+// own clear() and reset() give new ones).
+struct EntryIds
+{
+    QVector<int> ids;
+    const QVariant* first = nullptr;
+    const QVariant* last = nullptr;
+
+    bool describe(const QList<QVariant>& items) const
+    {
+        return !items.isEmpty() && ids.size() == items.size() && &items.constFirst() == first &&
+               &items.constLast() == last;
+    }
+};
+
+// A box alive, and its entries' identifiers.
+struct LiveBox
+{
+    const CProductInputSelectWidget* box;
+    EntryIds entries;
+};
 
 // The boxes alive, in the order they were made (widgets: GUI thread only).
 // A box whose list is to be rebuilt first looks for another that lists the
 // same entries and shares its lists (Qt's implicit sharing): the data views
 // of one user, each with a box of every product, then hold the list once
 // and build it once.
-std::vector<const CProductInputSelectWidget*>& liveBoxes()
+std::vector<LiveBox>& liveBoxes()
 {
-    static std::vector<const CProductInputSelectWidget*> boxes;
+    static std::vector<LiveBox> boxes;
     return boxes;
 }
+
+// The entry of a live box. Looked up again after any call into the host,
+// which may make or delete boxes.
+LiveBox& liveBox(const CProductInputSelectWidget* box)
+{
+    auto& boxes = liveBoxes();
+    return *std::find_if(boxes.begin(), boxes.end(), [box](const LiveBox& live) { return live.box == box; });
+}
+
+// The identifiers of a model's entries, or none when an item keeps its
+// name's bytes (its entry is then compared in full, see entryIs).
+EntryIds entryIdsOf(const QList<QVariant>& items)
+{
+    EntryIds entries;
+    if (items.isEmpty()) {
+        return entries;
+    }
+    entries.ids.reserve(items.size());
+    for (const QVariant& item : items) {
+        if (item.userType() != QMetaType::QVariantList) {
+            return {};
+        }
+        const auto& list = *static_cast<const QVariantList*>(item.constData());
+        if (list.size() != 2) {
+            return {};
+        }
+        entries.ids.append(list.at(0).toInt());
+    }
+    entries.first = &items.constFirst();
+    entries.last = &items.constLast();
+    return entries;
+}
+
+// Compares a model's entries with what products make (entryIs), through the
+// identifiers beside the model while they describe it. Holds the lists and
+// the identifiers by reference: no call into the host while it is in use.
+class EntryMatcher
+{
+public:
+    EntryMatcher(const QStringList& texts, const QList<QVariant>& items, const EntryIds& entries)
+        : m_texts(texts), m_items(items), m_ids(entries.describe(items) ? entries.ids.constData() : nullptr)
+    {}
+
+    // Whether the identifiers beside the model were used (they describe it).
+    bool plain() const { return m_ids != nullptr; }
+
+    bool operator()(int position, int id, const QString& text, const std::string& bytes) const
+    {
+        if (m_ids) {
+            // Every item is (identifier, text): see entryIs.
+            return m_texts.at(position) == text && m_ids[position] == id && !startsWithByteOrderMark(bytes);
+        }
+        return entryIs(m_texts, m_items, position, id, text, bytes);
+    }
+
+private:
+    const QStringList& m_texts;
+    const QList<QVariant>& m_items;
+    const int* m_ids;
+};
 
 } // namespace
 
@@ -141,7 +230,7 @@ CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* pare
     : VQ::CBaseWidget(QStringLiteral("CProductInputSelectWidget"), false, parent),
       m_model(std::make_unique<CProductInputSelectDataModel>())
 {
-    liveBoxes().push_back(this);
+    liveBoxes().push_back({this, {}});
     m_edit = new VQ::CAutoKeyboardLineEdit(m_model.get(), editType, this, false);
     m_edit->setPullBtnShow(true);
     m_edit->setNeedCustom(false);
@@ -176,7 +265,9 @@ CProductInputSelectWidget::CProductInputSelectWidget(int editType, QWidget* pare
 CProductInputSelectWidget::~CProductInputSelectWidget()
 {
     auto& boxes = liveBoxes();
-    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+    boxes.erase(
+        std::remove_if(boxes.begin(), boxes.end(), [this](const LiveBox& live) { return live.box == this; }),
+        boxes.end());
     // The edit would only go in the base destructor (or with the host's
     // widget it was moved into), after m_model is gone; delete it now so it
     // never outlives the model it reads. Null when it is gone already.
@@ -226,9 +317,15 @@ void CProductInputSelectWidget::refreshData()
     const QStringList& oldTexts = m_model->m_texts;
     const QList<QVariant>& oldItems = m_model->m_items;
     const int oldCount = oldItems.size() == oldTexts.size() ? oldItems.size() : 0;
+    // A copy (shared): the box's entry may move while the host is called.
+    EntryIds known = liveBox(this).entries;
+    const EntryMatcher oldEntryIs(oldTexts, oldItems, known);
+    // Whether the identifiers of the entries kept are known without reading
+    // the items.
+    const bool plain = oldCount == 0 || oldEntryIs.plain();
     const int offset = m_showAll ? 1 : 0;
     int same = 0; // leading entries that stay as they are
-    if (m_showAll && oldCount > 0 && entryIs(oldTexts, oldItems, 0, kAllProductsId, allProductsText(), {})) {
+    if (m_showAll && oldCount > 0 && oldEntryIs(0, kAllProductsId, allProductsText(), {})) {
         same = 1;
     }
     int choice = 0;
@@ -244,8 +341,7 @@ void CProductInputSelectWidget::refreshData()
             break;
         }
         QString name = VQ::sToQs(product->m_strName);
-        if (size < oldCount &&
-            entryIs(oldTexts, oldItems, size, product->m_nProductId, name, product->m_strName)) {
+        if (size < oldCount && oldEntryIs(size, product->m_nProductId, name, product->m_strName)) {
             ++same;
         } else {
             pendingName = std::move(name);
@@ -266,23 +362,25 @@ void CProductInputSelectWidget::refreshData()
     QStringList sharedTexts;
     QList<QVariant> sharedItems;
     QMap<QString, int> sharedIndex;
+    EntryIds sharedEntries;
     bool shared = false;
     int sharedChoice = 0;
     const auto& boxes = liveBoxes();
     const auto other =
-        unchanged ? boxes.cend() : std::find_if(boxes.cbegin(), boxes.cend(), [&](const auto* box) {
-            return box != this && box->m_showAll == m_showAll && box->m_products == products;
+        unchanged ? boxes.cend() : std::find_if(boxes.cbegin(), boxes.cend(), [&](const LiveBox& live) {
+            return live.box != this && live.box->m_showAll == m_showAll && live.box->m_products == products;
         });
     if (other != boxes.cend()) {
-        const CProductInputSelectDataModel& model = *(*other)->m_model;
+        const CProductInputSelectDataModel& model = *other->box->m_model;
+        const EntryMatcher otherEntryIs(model.m_texts, model.m_items, other->entries);
         const int count = products.size() + offset;
         int position = 0;
         if (model.m_texts.size() == count && model.m_items.size() == count &&
-            (!m_showAll || entryIs(model.m_texts, model.m_items, 0, kAllProductsId, allProductsText(), {}))) {
+            (!m_showAll || otherEntryIs(0, kAllProductsId, allProductsText(), {}))) {
             position = offset;
             for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
-                if (!product || !entryIs(model.m_texts, model.m_items, position, product->m_nProductId,
-                                         VQ::sToQs(product->m_strName), product->m_strName)) {
+                if (!product || !otherEntryIs(position, product->m_nProductId, VQ::sToQs(product->m_strName),
+                                              product->m_strName)) {
                     break;
                 }
                 if (isRemembered(*product)) {
@@ -295,6 +393,7 @@ void CProductInputSelectWidget::refreshData()
             sharedTexts = model.m_texts;
             sharedItems = model.m_items;
             sharedIndex = model.m_textIndex;
+            sharedEntries = other->entries;
             shared = true;
         }
     }
@@ -310,6 +409,7 @@ void CProductInputSelectWidget::refreshData()
         items = std::move(m_model->m_items);
         textIndex = std::move(m_model->m_textIndex);
         m_model->clear();
+        liveBox(this).entries = {};
     }
     // The edit is the host's: what it reports on the way may reach a slot
     // that deletes this box or the edit.
@@ -327,6 +427,10 @@ void CProductInputSelectWidget::refreshData()
         m_model->m_texts = std::move(sharedTexts);
         m_model->m_items = std::move(sharedItems);
         m_model->m_textIndex = std::move(sharedIndex);
+        if (!sharedEntries.describe(m_model->m_items)) {
+            sharedEntries = entryIdsOf(m_model->m_items);
+        }
+        liveBox(this).entries = std::move(sharedEntries);
     } else if (!unchanged) {
         const int count = products.size() + offset;
         // Little of the list changes: it is mended in place, and so is the
@@ -342,6 +446,11 @@ void CProductInputSelectWidget::refreshData()
                 textIndex.remove(texts.at(p));
             }
         }
+        // The identifiers: those known kept up to `same` (the box's entry let
+        // go of them, so they are not copied), then made with the items.
+        QVector<int> newIds = plain ? std::move(known.ids) : QVector<int>();
+        newIds.resize(plain ? same : 0);
+        bool idsKnown = plain;
         QStringList newTexts;
         QList<QVariant> newItems;
         if (inPlace) {
@@ -355,23 +464,43 @@ void CProductInputSelectWidget::refreshData()
         }
         newTexts.reserve(count);
         newItems.reserve(count);
+        if (idsKnown) {
+            newIds.reserve(count);
+        }
         if (m_showAll && same == 0) {
             newTexts.append(allProductsText());
             newItems.append(QVariant(QVariantList{kAllProductsId, allProductsText()}));
+            newIds.append(kAllProductsId);
         }
+        // The texts first, then the items that share them: the texts lie
+        // side by side in memory, as a refresh that compares them reads them.
         int position = offset;
         for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
             if (!product) {
                 continue;
             }
             if (position >= same) {
-                const QString name =
-                    position == same && pending ? pendingName : VQ::sToQs(product->m_strName);
-                newItems.append(makeItem(product->m_nProductId, name, product->m_strName));
-                newTexts.append(name);
+                newTexts.append(position == same && pending ? pendingName : VQ::sToQs(product->m_strName));
                 // Positions before `same` were weighed in the comparison.
                 if (isRemembered(*product)) {
                     choice = position;
+                }
+            }
+            ++position;
+        }
+        position = offset;
+        for (const boost::shared_ptr<nnservice::CProduct>& product : products) {
+            if (!product) {
+                continue;
+            }
+            if (position >= same) {
+                bool keepsBytes = false;
+                newItems.append(
+                    makeItem(product->m_nProductId, newTexts.at(position), product->m_strName, keepsBytes));
+                // Once an item keeps its name's bytes, entries are compared in full.
+                idsKnown = idsKnown && !keepsBytes;
+                if (idsKnown) {
+                    newIds.append(product->m_nProductId);
                 }
             }
             ++position;
@@ -390,6 +519,17 @@ void CProductInputSelectWidget::refreshData()
         m_model->m_texts = std::move(newTexts);
         m_model->m_items = std::move(newItems);
         m_model->m_textIndex = std::move(textIndex);
+        EntryIds entries;
+        if (idsKnown && newIds.size() == m_model->m_items.size()) {
+            entries.ids = std::move(newIds);
+            if (!entries.ids.isEmpty()) {
+                entries.first = &m_model->m_items.constFirst();
+                entries.last = &m_model->m_items.constLast();
+            }
+        } else {
+            entries = entryIdsOf(m_model->m_items);
+        }
+        liveBox(this).entries = std::move(entries);
     }
 
     m_edit->setIndexAndText(choice, m_model->textAt(choice));
