@@ -144,6 +144,13 @@ struct EntryIds
         return !items.isEmpty() && ids.size() == items.size() && &items.constFirst() == first &&
                &items.constLast() == last;
     }
+
+    // Notes the items the identifiers were taken from.
+    void takenFrom(const QList<QVariant>& items)
+    {
+        first = items.isEmpty() ? nullptr : &items.constFirst();
+        last = items.isEmpty() ? nullptr : &items.constLast();
+    }
 };
 
 // A box alive, and its entries' identifiers.
@@ -191,8 +198,7 @@ EntryIds entryIdsOf(const QList<QVariant>& items)
         }
         entries.ids.append(list.at(0).toInt());
     }
-    entries.first = &items.constFirst();
-    entries.last = &items.constLast();
+    entries.takenFrom(items);
     return entries;
 }
 
@@ -451,6 +457,7 @@ void CProductInputSelectWidget::refreshData()
         QVector<int> newIds = plain ? std::move(known.ids) : QVector<int>();
         newIds.resize(plain ? same : 0);
         bool idsKnown = plain;
+        bool bytesKept = false; // an item made below keeps its name's bytes
         QStringList newTexts;
         QList<QVariant> newItems;
         if (inPlace) {
@@ -498,7 +505,8 @@ void CProductInputSelectWidget::refreshData()
                 newItems.append(
                     makeItem(product->m_nProductId, newTexts.at(position), product->m_strName, keepsBytes));
                 // Once an item keeps its name's bytes, entries are compared in full.
-                idsKnown = idsKnown && !keepsBytes;
+                bytesKept = bytesKept || keepsBytes;
+                idsKnown = idsKnown && !bytesKept;
                 if (idsKnown) {
                     newIds.append(product->m_nProductId);
                 }
@@ -522,11 +530,9 @@ void CProductInputSelectWidget::refreshData()
         EntryIds entries;
         if (idsKnown && newIds.size() == m_model->m_items.size()) {
             entries.ids = std::move(newIds);
-            if (!entries.ids.isEmpty()) {
-                entries.first = &m_model->m_items.constFirst();
-                entries.last = &m_model->m_items.constLast();
-            }
-        } else {
+            entries.takenFrom(m_model->m_items);
+        } else if (!bytesKept) {
+            // The entries kept were not known by identifier: read them once.
             entries = entryIdsOf(m_model->m_items);
         }
         liveBox(this).entries = std::move(entries);
