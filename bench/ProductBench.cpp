@@ -60,7 +60,7 @@ void BM_refreshData(benchmark::State& state)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.convertCompare");
+    bench::setFloor(state, "floor.convertCompare+floor.editCalls");
 }
 
 // The products change between two refreshes: the list loses or regains
@@ -80,7 +80,7 @@ void BM_refreshDataChanged(benchmark::State& state)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.convertCompareMend");
+    bench::setFloor(state, "floor.convertCompareMend+floor.editCalls");
 }
 
 // The same products under other names ("产品<n>" and "产品<n>b"), so that
@@ -114,7 +114,7 @@ void BM_refreshDataRebuilt(benchmark::State& state)
         box.widget.refreshData();
     }
     bench::setCalls(state, 1);
-    bench::setFloor(state, "floor.boxStorage");
+    bench::setFloor(state, "floor.boxStorage+floor.editCalls");
 }
 
 void BM_getProducts(benchmark::State& state)
@@ -218,6 +218,22 @@ void BM_floorConvertCompare(benchmark::State& state)
             same = ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == VQ::sToQs(product.m_strName);
         }
         benchmark::DoNotOptimize(same);
+    }
+    bench::setCalls(state, 1);
+}
+
+// The three calls every refresh makes of the host's edit, whatever
+// changed: its copy of the entries dropped, its text cleared, then the
+// choice and its text set again. On the box's own edit, with its entries.
+void BM_floorEditCalls(benchmark::State& state)
+{
+    Box box(static_cast<int>(state.range(0)));
+    VQ::CAutoKeyboardLineEdit* edit = box.widget.getAutoKeyboardLineEdit();
+    const QString all = QStringLiteral("全部产品");
+    for (auto _ : state) {
+        edit->clearCache();
+        edit->clear();
+        edit->setIndexAndText(0, all);
     }
     bench::setCalls(state, 1);
 }
@@ -473,6 +489,7 @@ BENCHMARK(BM_getAccounts)->Name("product.getAccounts")->Apply(sizes);
 BENCHMARK(BM_getAccountInfos)->Name("product.getAccountInfos")->Apply(sizes);
 BENCHMARK(BM_floorConvertCompare)->Name("floor.convertCompare")->Apply(sizesToAMillion);
 BENCHMARK(BM_floorConvertCompareMend)->Name("floor.convertCompareMend")->Apply(sizesToAMillion);
+BENCHMARK(BM_floorEditCalls)->Name("floor.editCalls")->Apply(sizesToAMillion);
 BENCHMARK(BM_floorBoxStorage)->Name("floor.boxStorage")->Apply(sizesToAMillion);
 BENCHMARK(BM_floorProductsCopy)->Name("floor.productsCopy")->Apply(sizes);
 BENCHMARK(BM_floorAccountLookups)->Name("floor.accountLookups")->Apply(sizes);

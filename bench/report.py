@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the benchmark table from Google Benchmark's JSON output.
 
-Each operation names its floor in its label ("floor=<name>"); the counter
+Each operation names its floor in its label ("floor=<name>"), or floors
+whose work it does in sequence ("floor=<a>+<b>": their sum); the counter
 "calls" is the number of calls one iteration makes, so times are per call;
 the counter "heap_bytes" marks a memory figure. With repetitions, the
 median is used. Times are CPU times. Plain python3, no packages.
@@ -202,7 +203,12 @@ def main():
                          "<=%s" % fmt_time(limit) if limit else "-",
                          "-" if ok is None else ("yes" if ok else "NO")])
             continue
-        floor = floors.get((run["floor"], size))
+        # A floor named "a+b" is the work of both, one after the other.
+        parts = [floors.get((part, size)) for part in run["floor"].split("+")]
+        floor = None
+        if all(parts):
+            floor = {key: sum(part[key] for part in parts) if all(part[key] is not None for part in parts) else None
+                     for key in ("time", "heap")}
         ratio_limit = RATIO_GOALS.get(base, 2.0)
         if base in GOAL_SIZES and size != GOAL_SIZES[base]:
             ratio_limit = None
