@@ -8,6 +8,11 @@
 
 #include <malloc.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TRADEPANELS_BENCH_CALLGRIND 1
+#endif
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -44,6 +49,21 @@ void setCalls(benchmark::State& state, std::size_t calls)
 void setFloor(benchmark::State& state, const char* floorName)
 {
     state.SetLabel(std::string("floor=") + floorName);
+}
+
+void countedCallBegin()
+{
+#ifdef TRADEPANELS_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+void countedCallEnd()
+{
+#ifdef TRADEPANELS_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
+#endif
 }
 
 void install(const tradehost::Profile& profile)

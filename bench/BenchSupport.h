@@ -32,6 +32,13 @@ void setCalls(benchmark::State& state, std::size_t calls);
 // Ties an operation to the floor it is compared with.
 void setFloor(benchmark::State& state, const char* floorName);
 
+// Around one call whose instructions bench/instructions.py counts: under
+// callgrind (--collect-atstart=no) only what lies between the two is
+// collected, and each call is written out on its own. Outside valgrind
+// both are a few instructions that do nothing.
+void countedCallBegin();
+void countedCallEnd();
+
 // Installs a profile into the stand-in host and switches its call record
 // off: that record is the stand-in's bookkeeping, not the library's cost.
 void install(const tradehost::Profile& profile);

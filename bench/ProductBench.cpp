@@ -57,7 +57,9 @@ void BM_refreshData(benchmark::State& state)
 {
     Box box(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        bench::countedCallBegin();
         box.widget.refreshData();
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.convertCompare+floor.editCalls");
@@ -77,7 +79,9 @@ void BM_refreshDataChanged(benchmark::State& state)
         box.widget.setProducts(full ? all : fewer);
         full = !full;
         state.ResumeTiming();
+        bench::countedCallBegin();
         box.widget.refreshData();
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.convertCompareMend+floor.editCalls");
@@ -147,6 +151,53 @@ void BM_getAccountInfos(benchmark::State& state)
     bench::setFloor(state, "floor.accountInfoList");
 }
 
+// The floors' work, each in a function of its own, so that a profile
+// names it apart from the set-up around it.
+Q_NEVER_INLINE void convertCompareMendOnce(const QVector<boost::shared_ptr<nnservice::CProduct>>& products,
+                                           const QString& allText, QStringList& texts, QVector<int>& ids,
+                                           QMap<QString, int>& index)
+{
+    int same = !texts.isEmpty() && ids.at(0) == -3 && texts.at(0) == allText ? 1 : 0;
+    QString name;
+    for (int i = 0; same == i + 1 && i < products.size(); ++i) {
+        const nnservice::CProduct& product = *products.at(i);
+        name = VQ::sToQs(product.m_strName);
+        if (i + 1 < texts.size() && ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == name) {
+            ++same;
+            name.clear();
+        }
+    }
+    for (int p = same; p < texts.size(); ++p) {
+        index.remove(texts.at(p));
+    }
+    texts.erase(texts.begin() + same, texts.end());
+    ids.erase(ids.begin() + same, ids.end());
+    for (int i = same - 1; i < products.size(); ++i) {
+        const nnservice::CProduct& product = *products.at(i);
+        texts.append(i == same - 1 && !name.isNull() ? name : VQ::sToQs(product.m_strName));
+        ids.append(product.m_nProductId);
+        index.insert(texts.last(), texts.size() - 1);
+    }
+}
+
+Q_NEVER_INLINE bool convertCompareOnce(const QVector<boost::shared_ptr<nnservice::CProduct>>& products,
+                                       const QString& all, const QStringList& texts, const QVector<int>& ids)
+{
+    bool same = texts.size() == products.size() + 1 && ids.at(0) == -3 && texts.at(0) == all;
+    for (int i = 0; same && i < products.size(); ++i) {
+        const nnservice::CProduct& product = *products.at(i);
+        same = ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == VQ::sToQs(product.m_strName);
+    }
+    return same;
+}
+
+Q_NEVER_INLINE void editCallsOnce(VQ::CAutoKeyboardLineEdit* edit, const QString& all)
+{
+    edit->clearCache();
+    edit->clear();
+    edit->setIndexAndText(0, all);
+}
+
 // The least a refresh must do when the list loses or regains its last
 // product: convert and compare the names with the entries shown (texts in a
 // QStringList, identifiers in a QVector<int>) up to the first difference,
@@ -168,29 +219,10 @@ void BM_floorConvertCompareMend(benchmark::State& state)
     }
     bool full = false;
     for (auto _ : state) {
-        const QVector<boost::shared_ptr<nnservice::CProduct>>& products = full ? all : fewer;
+        bench::countedCallBegin();
+        convertCompareMendOnce(full ? all : fewer, allText, texts, ids, index);
+        bench::countedCallEnd();
         full = !full;
-        int same = !texts.isEmpty() && ids.at(0) == -3 && texts.at(0) == allText ? 1 : 0;
-        QString name;
-        for (int i = 0; same == i + 1 && i < products.size(); ++i) {
-            const nnservice::CProduct& product = *products.at(i);
-            name = VQ::sToQs(product.m_strName);
-            if (i + 1 < texts.size() && ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == name) {
-                ++same;
-                name.clear();
-            }
-        }
-        for (int p = same; p < texts.size(); ++p) {
-            index.remove(texts.at(p));
-        }
-        texts.erase(texts.begin() + same, texts.end());
-        ids.erase(ids.begin() + same, ids.end());
-        for (int i = same - 1; i < products.size(); ++i) {
-            const nnservice::CProduct& product = *products.at(i);
-            texts.append(i == same - 1 && !name.isNull() ? name : VQ::sToQs(product.m_strName));
-            ids.append(product.m_nProductId);
-            index.insert(texts.last(), texts.size() - 1);
-        }
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(ids);
         benchmark::DoNotOptimize(index);
@@ -212,11 +244,9 @@ void BM_floorConvertCompare(benchmark::State& state)
         ids.append(product->m_nProductId);
     }
     for (auto _ : state) {
-        bool same = texts.size() == profile.products.size() + 1 && ids.at(0) == -3 && texts.at(0) == all;
-        for (int i = 0; same && i < profile.products.size(); ++i) {
-            const nnservice::CProduct& product = *profile.products.at(i);
-            same = ids.at(i + 1) == product.m_nProductId && texts.at(i + 1) == VQ::sToQs(product.m_strName);
-        }
+        bench::countedCallBegin();
+        const bool same = convertCompareOnce(profile.products, all, texts, ids);
+        bench::countedCallEnd();
         benchmark::DoNotOptimize(same);
     }
     bench::setCalls(state, 1);
@@ -231,9 +261,9 @@ void BM_floorEditCalls(benchmark::State& state)
     VQ::CAutoKeyboardLineEdit* edit = box.widget.getAutoKeyboardLineEdit();
     const QString all = QStringLiteral("全部产品");
     for (auto _ : state) {
-        edit->clearCache();
-        edit->clear();
-        edit->setIndexAndText(0, all);
+        bench::countedCallBegin();
+        editCallsOnce(edit, all);
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
 }
