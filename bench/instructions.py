@@ -47,7 +47,7 @@ def count(bench, row, size):
                 calls.append(int(match.group(1)))
         if not calls:
             raise SystemExit("instructions.py: no call counted in %s (valgrind/callgrind.h missing at build?)" % row)
-        return statistics.median(calls), len(calls)
+        return statistics.median(calls)
 
 
 def main():
@@ -60,8 +60,8 @@ def main():
                                                  "ratio"))
     for name, floors in ROWS:
         for size in sizes:
-            value, _ = count(bench, name, size)
-            floor = sum(count(bench, f, size)[0] for f in floors)
+            value = count(bench, name, size)
+            floor = sum(count(bench, f, size) for f in floors)
             print("%-30s %-16s %14d  %-42s %14d  %5.3f" % (name, "%d products" % size, value, "+".join(floors),
                                                            floor, value / floor))
     return 0

@@ -456,8 +456,9 @@ void CProductInputSelectWidget::refreshData()
         // go of them, so they are not copied), then made with the items.
         QVector<int> newIds = plain ? std::move(known.ids) : QVector<int>();
         newIds.resize(plain ? same : 0);
-        bool idsKnown = plain;
-        bool bytesKept = false; // an item made below keeps its name's bytes
+        // An item made below keeps its name's bytes: from there on entries
+        // are compared in full, and no identifiers are kept.
+        bool bytesKept = false;
         QStringList newTexts;
         QList<QVariant> newItems;
         if (inPlace) {
@@ -471,7 +472,7 @@ void CProductInputSelectWidget::refreshData()
         }
         newTexts.reserve(count);
         newItems.reserve(count);
-        if (idsKnown) {
+        if (plain) {
             newIds.reserve(count);
         }
         if (m_showAll && same == 0) {
@@ -504,10 +505,8 @@ void CProductInputSelectWidget::refreshData()
                 bool keepsBytes = false;
                 newItems.append(
                     makeItem(product->m_nProductId, newTexts.at(position), product->m_strName, keepsBytes));
-                // Once an item keeps its name's bytes, entries are compared in full.
                 bytesKept = bytesKept || keepsBytes;
-                idsKnown = idsKnown && !bytesKept;
-                if (idsKnown) {
+                if (plain && !bytesKept) {
                     newIds.append(product->m_nProductId);
                 }
             }
@@ -528,7 +527,7 @@ void CProductInputSelectWidget::refreshData()
         m_model->m_items = std::move(newItems);
         m_model->m_textIndex = std::move(textIndex);
         EntryIds entries;
-        if (idsKnown && newIds.size() == m_model->m_items.size()) {
+        if (plain && !bytesKept && newIds.size() == m_model->m_items.size()) {
             entries.ids = std::move(newIds);
             entries.takenFrom(m_model->m_items);
         } else if (!bytesKept) {
