@@ -168,6 +168,7 @@ QByteArray profileJson(int accounts)
     }
     out += "    ],\n    \"accountGroups\": [\n";
     const int groups = std::max(1, accounts / 10);
+    constexpr int firstProductId = 101;
     for (int g = 0; g < groups; ++g) {
         out += "        {\"brokerType\": 2, \"name\": \"组" + QByteArray::number(g) + "\", \"accounts\": [";
         for (int k = 0; k < 10 && g * 10 + k < accounts; ++k) {
@@ -175,9 +176,12 @@ QByteArray profileJson(int accounts)
         }
         out += QByteArray("]}") + (g + 1 < groups ? "," : "") + "\n";
     }
+    // Numbered from 101, as in the sample profile: the demo's start layout
+    // shows products 101 and 102, and they must be there at every size, or
+    // the smallest window shows every product and is not the same window.
     out += "    ],\n    \"products\": [\n";
     for (int p = 0; p < groups; ++p) {
-        out += "        {\"id\": " + QByteArray::number(p + 1) + ", \"name\": \"产品" +
+        out += "        {\"id\": " + QByteArray::number(firstProductId + p) + ", \"name\": \"产品" +
                QByteArray::number(p) + "\", \"accounts\": [\"A-" + QByteArray::number(100000 + p * 10) +
                "\", \"A-" + QByteArray::number(100000 + (p * 10 + 1) % accounts) + "\"]}" +
                (p + 1 < groups ? "," : "") + "\n";
@@ -186,7 +190,7 @@ QByteArray profileJson(int accounts)
     const int productGroups = std::min(groups, 10);
     for (int q = 0; q < productGroups; ++q) {
         out += "        {\"name\": \"产品组" + QByteArray::number(q) + "\", \"accounts\": [\"A-" +
-               QByteArray::number(100000 + q * 10) + "\"], \"products\": [" + QByteArray::number(q + 1) +
+               QByteArray::number(100000 + q * 10) + "\"], \"products\": [" + QByteArray::number(firstProductId + q) +
                "]}" + (q + 1 < productGroups ? "," : "") + "\n";
     }
     out += "    ]\n}\n";

@@ -1,18 +1,31 @@
 #!/usr/bin/env python3
-"""Counts the instructions of one product box refresh against its floors.
+"""Counts instructions of the product box's refresh against its floors, and
+of the demo window against the run without it.
 
   instructions.py BUILD_DIR [SIZE...]
+  instructions.py BUILD_DIR --demo
 
 On a machine whose speed moves from minute to minute (a shared virtual
 machine), a ratio of times moves with it; callgrind's count of instructions
 does not: the same binary on the same input gives the same count, whatever
-else runs. Each operation and floor is run under callgrind with its one call
-collected (--toggle-collect) and dumped after every call (--dump-after); the
-median of those calls is its count, so the first refresh, which builds the
-list the others compare with, does not weigh in. Needs valgrind; plain
-python3 otherwise. Sizes default to 1,000, 10,000 and 100,000 products
-(about two minutes).
+else runs.
+
+Refresh rows: each operation and floor is run under callgrind with nothing
+collected but its timed call, each call dumped on its own (the bench's
+countedCallBegin/End, callgrind's client requests); the median of those
+calls is its count, so the first refresh, which builds the list the others
+compare with, does not weigh in. Sizes default to 1,000, 10,000 and 100,000
+products (about two minutes).
+
+--demo: the whole `tradepanels demo --screenshot` process at 1,000, 10,000
+and 100,000 accounts, and the same command stopped before the window (as
+bench/programs.py runs them); the window's count is the difference, and
+what each tenfold of accounts adds to it is set against what it adds to the
+run without the window (about three minutes, six processes at once).
+
+Needs valgrind; plain python3 otherwise.
 """
+import concurrent.futures
 import glob
 import os
 import re
@@ -50,10 +63,65 @@ def count(bench, row, size):
         return statistics.median(calls)
 
 
+DEMO_ACCOUNTS = (1000, 10000, 100000)
+
+
+def process_count(argv, env, status):
+    """Instructions of a whole process under callgrind."""
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "cg.out")
+        ended = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + argv,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        if ended.returncode != status:
+            raise SystemExit("instructions.py: %s ended with %d, not %d" % (" ".join(argv), ended.returncode,
+                                                                           status))
+        with open(out, encoding="utf-8", errors="replace") as f:
+            return int(re.search(r"^summary: (\d+)", f.read(), re.M).group(1))
+
+
+def demo(build):
+    program = os.path.join(build, "bin", "tradepanels")
+    bench = os.path.join(build, "bin", "tradepanels_bench")
+    shown = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # As bench/programs.py: X11 without a display ends the command, with
+    # status 2, right after the profile is installed.
+    bare = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    bare.pop("DISPLAY", None)
+    with tempfile.TemporaryDirectory() as work:
+        jobs = {}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2 * len(DEMO_ACCOUNTS)) as pool:
+            for accounts in DEMO_ACCOUNTS:
+                profile = os.path.join(work, "profile-%06d.json" % accounts)
+                subprocess.run([bench, "--write-profile", str(accounts), profile], check=True)
+                argv = [program, "demo", "--profile", profile, "--screenshot",
+                        os.path.join(work, "demo-%d.png" % accounts)]
+                jobs[accounts, True] = pool.submit(process_count, argv, shown, 0)
+                jobs[accounts, False] = pool.submit(process_count, argv, bare, 2)
+        counts = {key: job.result() for key, job in jobs.items()}
+    print("%-18s %14s %14s %14s" % ("accounts", "window", "no window", "whole"))
+    window = {}
+    for accounts in DEMO_ACCOUNTS:
+        window[accounts] = counts[accounts, True] - counts[accounts, False]
+        print("%-18d %14d %14d %14d" % (accounts, window[accounts], counts[accounts, False],
+                                       counts[accounts, True]))
+    for before, after in zip(DEMO_ACCOUNTS, DEMO_ACCOUNTS[1:]):
+        added = window[after] - window[before]
+        bare_added = counts[after, False] - counts[before, False]
+        print("%-18s %14d %14d  window added" % ("%d to %d" % (before, after), added, bare_added))
+    first, second = DEMO_ACCOUNTS[:2], DEMO_ACCOUNTS[1:]
+    growth = (window[second[1]] - window[second[0]]) / (window[first[1]] - window[first[0]])
+    floor_growth = ((counts[second[1], False] - counts[second[0], False]) /
+                    (counts[first[1], False] - counts[first[0], False]))
+    print("growth of what is added: window %.1fx, no window %.1fx" % (growth, floor_growth))
+    return 0
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
+    if sys.argv[2:] == ["--demo"]:
+        return demo(sys.argv[1])
     bench = os.path.join(sys.argv[1], "bin", "tradepanels_bench")
     sizes = [int(s) for s in sys.argv[2:]] or [1000, 10000, 100000]
     print("%-30s %-16s %14s  %-42s %14s  %5s" % ("operation", "size", "instructions", "floor", "floor instr.",
