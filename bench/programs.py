@@ -164,8 +164,9 @@ def main():
     cases = [("sample profile", [])]
     for accounts in DEMO_ACCOUNTS:
         profile = os.path.join(work, "profile-%06d.json" % accounts)
-        if not os.path.exists(profile):
-            subprocess.run([bench, "--write-profile", str(accounts), profile], check=True)
+        # Written every run: a file left by an earlier build of the bench
+        # may not be the profile this one writes.
+        subprocess.run([bench, "--write-profile", str(accounts), profile], check=True)
         cases.append(("%d accounts" % accounts, ["--profile", profile]))
     shot = os.path.join(work, "demo.png")
     # The same command stopped before the window: the X11 platform without a
