@@ -122,7 +122,10 @@ void openAndClose(ZR::CAccountGroupSelector& selector)
     }
 }
 
-// A reloaded selector of `groups` groups, a group in the middle chosen.
+// A reloaded selector of `groups` groups, a group in the middle chosen, its
+// list opened once: the first opening ever makes the menu's actions, a cost
+// openList(cold) measures; left in the timed loop, it is shared out over
+// however many iterations the timing picks, and the row's growth with it.
 struct ReloadedSelector
 {
     explicit ReloadedSelector(const benchmark::State& state) : selector(nnservice::TRADER_TYPE_STOCK)
@@ -132,6 +135,7 @@ struct ReloadedSelector
         selector.resize(160, 24);
         selector.reload();
         selector.comboButton()->setCurrentItem(groups / 2);
+        openAndClose(selector);
     }
     ZR::CAccountGroupSelector selector;
 };
@@ -141,7 +145,9 @@ void BM_openList(benchmark::State& state)
 {
     ReloadedSelector reloaded(state);
     for (auto _ : state) {
+        bench::countedCallBegin();
         openAndClose(reloaded.selector);
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.comboBoxOpen");
@@ -152,8 +158,10 @@ void BM_openListFirst(benchmark::State& state)
 {
     ReloadedSelector reloaded(state);
     for (auto _ : state) {
+        bench::countedCallBegin();
         reloaded.selector.reload();
         openAndClose(reloaded.selector);
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.comboBoxRefillOpen");
@@ -164,10 +172,14 @@ void BM_openListCold(benchmark::State& state)
 {
     bench::install(bench::groupProfile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state) {
-        ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
-        selector.resize(160, 24);
-        selector.reload();
-        openAndClose(selector);
+        bench::countedCallBegin();
+        {
+            ZR::CAccountGroupSelector selector(nnservice::TRADER_TYPE_STOCK);
+            selector.resize(160, 24);
+            selector.reload();
+            openAndClose(selector);
+        }
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
     bench::setFloor(state, "floor.comboBoxCold");
@@ -190,13 +202,23 @@ void fillComboBox(QComboBox& combo, const benchmark::State& state)
     combo.setCurrentIndex(static_cast<int>(state.range(0)) / 2);
 }
 
+// Each opened once before timing, as the selector is (ReloadedSelector).
+void openAndClose(QComboBox& combo)
+{
+    combo.showPopup();
+    combo.hidePopup();
+}
+
 void BM_floorComboBoxOpen(benchmark::State& state)
 {
     QComboBox combo;
     fillComboBox(combo, state);
+    openAndClose(combo);
     for (auto _ : state) {
+        bench::countedCallBegin();
         combo.showPopup();
         combo.hidePopup();
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
 }
@@ -205,10 +227,13 @@ void BM_floorComboBoxRefillOpen(benchmark::State& state)
 {
     QComboBox combo;
     fillComboBox(combo, state);
+    openAndClose(combo);
     for (auto _ : state) {
+        bench::countedCallBegin();
         fillComboBox(combo, state);
         combo.showPopup();
         combo.hidePopup();
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
 }
@@ -216,10 +241,14 @@ void BM_floorComboBoxRefillOpen(benchmark::State& state)
 void BM_floorComboBoxCold(benchmark::State& state)
 {
     for (auto _ : state) {
-        QComboBox combo;
-        fillComboBox(combo, state);
-        combo.showPopup();
-        combo.hidePopup();
+        bench::countedCallBegin();
+        {
+            QComboBox combo;
+            fillComboBox(combo, state);
+            combo.showPopup();
+            combo.hidePopup();
+        }
+        bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
 }

@@ -4,6 +4,7 @@ of the demo window against the run without it.
 
   instructions.py BUILD_DIR [SIZE...]
   instructions.py BUILD_DIR --demo
+  instructions.py BUILD_DIR --selector
 
 On a machine whose speed moves from minute to minute (a shared virtual
 machine), a ratio of times moves with it; callgrind's count of instructions
@@ -23,6 +24,10 @@ bench/programs.py runs them); the window's count is the difference, and
 what each tenfold of accounts adds to it is set against what it adds to the
 run without the window (about three minutes, six processes at once).
 
+--selector: the group selector's list opened (openList, openList(first),
+openList(cold)) and its floors, one call each as for the refresh rows, with
+the growth from each size to the next (about six minutes).
+
 Needs valgrind; plain python3 otherwise.
 """
 import concurrent.futures
@@ -41,15 +46,25 @@ ROWS = [
     ("product.refreshData(changed)", ["floor.convertCompareMend", "floor.editCalls"]),
 ]
 
+# The group selector's list opened, with its floors; groups and accounts.
+SELECTOR_ROWS = [
+    ("selector.openList", "floor.comboBoxOpen"),
+    ("selector.openList(first)", "floor.comboBoxRefillOpen"),
+    ("selector.openList(cold)", "floor.comboBoxCold"),
+]
+SELECTOR_SIZES = [(100, 1000), (1000, 10000), (10000, 100000)]
 
-def count(bench, row, size):
-    """Median instructions of one timed call of benchmark `row`."""
+
+def count(bench, row, size, repetitions=1):
+    """Median instructions of one timed call of benchmark `row` at `size`
+    products, or at `size` (groups, accounts)."""
+    args = "groups:%d/accounts:%d" % size if isinstance(size, tuple) else "products:%d" % size
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "cg.out")
         subprocess.run(
             ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--collect-atstart=no",
-             bench, "--benchmark_filter=^%s/products:%d$" % (re.escape(row), size),
-             "--benchmark_min_time=0.01"],
+             bench, "--benchmark_filter=^%s/%s$" % (re.escape(row), args),
+             "--benchmark_min_time=0.01", "--benchmark_repetitions=%d" % repetitions],
             check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         calls = []
@@ -116,12 +131,33 @@ def demo(build):
     return 0
 
 
+def selector(bench):
+    print("%-26s %-26s %12s %7s  %-26s %12s %7s  %5s" % ("operation", "size", "instructions", "growth", "floor",
+                                                         "floor instr.", "growth", "ratio"))
+    for name, floor_name in SELECTOR_ROWS:
+        last = None
+        for size in SELECTOR_SIZES:
+            # Three runs at least: a row that makes its object anew each
+            # call has one call a run, and the first in the process pays
+            # for what Qt sets up once (fonts, the style).
+            value, floor = count(bench, name, size, 3), count(bench, floor_name, size, 3)
+            growth = "%.1fx" % (value / last[0]) if last else "-"
+            floor_growth = "%.1fx" % (floor / last[1]) if last else "-"
+            print("%-26s %-26s %12d %7s  %-26s %12d %7s  %5.3f" % (
+                name, "%d groups, %d accounts" % size, value, growth, floor_name, floor, floor_growth,
+                value / floor))
+            last = (value, floor)
+    return 0
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
     if sys.argv[2:] == ["--demo"]:
         return demo(sys.argv[1])
+    if sys.argv[2:] == ["--selector"]:
+        return selector(os.path.join(sys.argv[1], "bin", "tradepanels_bench"))
     bench = os.path.join(sys.argv[1], "bin", "tradepanels_bench")
     sizes = [int(s) for s in sys.argv[2:]] or [1000, 10000, 100000]
     print("%-30s %-16s %14s  %-42s %14s  %5s" % ("operation", "size", "instructions", "floor", "floor instr.",

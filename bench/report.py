@@ -226,8 +226,8 @@ def main():
         ok = None
         if ratio_limit is not None:
             ok = ratio is not None and ratio <= ratio_limit
-        if growth is not None and floor_growth is not None and growth > GROWTH_SLACK * floor_growth:
-            ok = False
+        if growth is not None and floor_growth is not None:
+            ok = (ok is not False) and growth <= GROWTH_SLACK * floor_growth
         failures += 1 if ok is False else 0
         goals = ["<=%gx" % ratio_limit] if ratio_limit is not None else []
         if not memory and last is not None:
