@@ -190,8 +190,8 @@ QByteArray profileJson(int accounts)
     const int productGroups = std::min(groups, 10);
     for (int q = 0; q < productGroups; ++q) {
         out += "        {\"name\": \"产品组" + QByteArray::number(q) + "\", \"accounts\": [\"A-" +
-               QByteArray::number(100000 + q * 10) + "\"], \"products\": [" + QByteArray::number(firstProductId + q) +
-               "]}" + (q + 1 < productGroups ? "," : "") + "\n";
+               QByteArray::number(100000 + q * 10) + "\"], \"products\": [" +
+               QByteArray::number(firstProductId + q) + "]}" + (q + 1 < productGroups ? "," : "") + "\n";
     }
     out += "    ]\n}\n";
     return out;
