@@ -202,7 +202,8 @@ void fillComboBox(QComboBox& combo, const benchmark::State& state)
     combo.setCurrentIndex(static_cast<int>(state.range(0)) / 2);
 }
 
-// Each opened once before timing, as the selector is (ReloadedSelector).
+// As openAndClose for the selector; the floors that keep their combo box
+// open it once before timing, as the selector is (ReloadedSelector).
 void openAndClose(QComboBox& combo)
 {
     combo.showPopup();
@@ -216,8 +217,7 @@ void BM_floorComboBoxOpen(benchmark::State& state)
     openAndClose(combo);
     for (auto _ : state) {
         bench::countedCallBegin();
-        combo.showPopup();
-        combo.hidePopup();
+        openAndClose(combo);
         bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
@@ -231,8 +231,7 @@ void BM_floorComboBoxRefillOpen(benchmark::State& state)
     for (auto _ : state) {
         bench::countedCallBegin();
         fillComboBox(combo, state);
-        combo.showPopup();
-        combo.hidePopup();
+        openAndClose(combo);
         bench::countedCallEnd();
     }
     bench::setCalls(state, 1);
@@ -245,8 +244,7 @@ void BM_floorComboBoxCold(benchmark::State& state)
         {
             QComboBox combo;
             fillComboBox(combo, state);
-            combo.showPopup();
-            combo.hidePopup();
+            openAndClose(combo);
         }
         bench::countedCallEnd();
     }

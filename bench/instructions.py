@@ -55,6 +55,13 @@ SELECTOR_ROWS = [
 SELECTOR_SIZES = [(100, 1000), (1000, 10000), (10000, 100000)]
 
 
+def summary(path):
+    """The instruction total of a callgrind output file, or None."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        match = re.search(r"^summary: (\d+)", f.read(), re.M)
+    return int(match.group(1)) if match else None
+
+
 def count(bench, row, size, repetitions=1):
     """Median instructions of one timed call of benchmark `row` at `size`
     products, or at `size` (groups, accounts)."""
@@ -67,12 +74,7 @@ def count(bench, row, size, repetitions=1):
              "--benchmark_min_time=0.01", "--benchmark_repetitions=%d" % repetitions],
             check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-        calls = []
-        for path in glob.glob(out + ".*"):
-            with open(path, encoding="utf-8", errors="replace") as f:
-                match = re.search(r"^summary: (\d+)", f.read(), re.M)
-            if match and int(match.group(1)) > 0:
-                calls.append(int(match.group(1)))
+        calls = [n for n in (summary(path) for path in glob.glob(out + ".*")) if n]
         if not calls:
             raise SystemExit("instructions.py: no call counted in %s (valgrind/callgrind.h missing at build?)" % row)
         return statistics.median(calls)
@@ -90,8 +92,7 @@ def process_count(argv, env, status):
         if ended.returncode != status:
             raise SystemExit("instructions.py: %s ended with %d, not %d" % (" ".join(argv), ended.returncode,
                                                                            status))
-        with open(out, encoding="utf-8", errors="replace") as f:
-            return int(re.search(r"^summary: (\d+)", f.read(), re.M).group(1))
+        return summary(out)
 
 
 def demo(build):
@@ -119,15 +120,13 @@ def demo(build):
         window[accounts] = counts[accounts, True] - counts[accounts, False]
         print("%-18d %14d %14d %14d" % (accounts, window[accounts], counts[accounts, False],
                                        counts[accounts, True]))
+    added, bare_added = [], []
     for before, after in zip(DEMO_ACCOUNTS, DEMO_ACCOUNTS[1:]):
-        added = window[after] - window[before]
-        bare_added = counts[after, False] - counts[before, False]
-        print("%-18s %14d %14d  window added" % ("%d to %d" % (before, after), added, bare_added))
-    first, second = DEMO_ACCOUNTS[:2], DEMO_ACCOUNTS[1:]
-    growth = (window[second[1]] - window[second[0]]) / (window[first[1]] - window[first[0]])
-    floor_growth = ((counts[second[1], False] - counts[second[0], False]) /
-                    (counts[first[1], False] - counts[first[0], False]))
-    print("growth of what is added: window %.1fx, no window %.1fx" % (growth, floor_growth))
+        added.append(window[after] - window[before])
+        bare_added.append(counts[after, False] - counts[before, False])
+        print("%-18s %14d %14d  window added" % ("%d to %d" % (before, after), added[-1], bare_added[-1]))
+    print("growth of what is added: window %.1fx, no window %.1fx" % (added[1] / added[0],
+                                                                      bare_added[1] / bare_added[0]))
     return 0
 
 
@@ -154,11 +153,11 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
+    bench = os.path.join(sys.argv[1], "bin", "tradepanels_bench")
     if sys.argv[2:] == ["--demo"]:
         return demo(sys.argv[1])
     if sys.argv[2:] == ["--selector"]:
-        return selector(os.path.join(sys.argv[1], "bin", "tradepanels_bench"))
-    bench = os.path.join(sys.argv[1], "bin", "tradepanels_bench")
+        return selector(bench)
     sizes = [int(s) for s in sys.argv[2:]] or [1000, 10000, 100000]
     print("%-30s %-16s %14s  %-42s %14s  %5s" % ("operation", "size", "instructions", "floor", "floor instr.",
                                                  "ratio"))
